@@ -1,0 +1,19 @@
+#include "ArithmeticMode.h"
+
+#include <cfenv>
+#include <fpu_control.h>
+
+namespace calc {
+
+void SetupArithmeticMode()
+{
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    word &= ~(_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE | _FPU_RC_NEAREST | _FPU_RC_DOWN | _FPU_RC_UP | _FPU_RC_ZERO);
+    word |= _FPU_EXTENDED | _FPU_RC_NEAREST | 0x3F;  // 0x3F: all six exceptions masked
+    _FPU_SETCW(word);
+    std::fesetround(FE_TONEAREST);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace calc

@@ -1,0 +1,12 @@
+#include "ErrorText.h"
+
+namespace calc {
+
+std::string ErrorDisplayText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + '.';
+    return message;
+}
+
+}  // namespace calc

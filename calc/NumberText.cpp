@@ -1,0 +1,142 @@
+#include "NumberText.h"
+
+#include "ArithmeticMode.h"
+#include "DecimalSeparator.h"
+#include "Exceptions.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace calc {
+
+namespace {
+
+using Extended = long double;
+
+// Ten to the powers of two, each rounded once to extended; products of
+// them are exact up to 10^27 and within a few units in the last place above.
+constexpr Extended TenToPowerOfTwo[] = {
+    1e1L, 1e2L, 1e4L, 1e8L, 1e16L, 1e32L, 1e64L, 1e128L,
+    1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L,
+};
+constexpr int LargestFinitePowerOfTen = 4932;  // 10^4933 is beyond extended
+constexpr int ExponentDigitLimit = 500;
+constexpr std::int64_t ScaleGivingZero = -5120;
+
+Extended PowerOfTen(int exponent)  // 0 <= exponent <= LargestFinitePowerOfTen
+{
+    Extended power = 1;
+    for (int bit = 0; exponent != 0; ++bit, exponent >>= 1) {
+        if (exponent & 1)
+            power *= TenToPowerOfTwo[bit];
+    }
+    return power;
+}
+
+// Infinity when the result leaves the extended range.
+Extended ApplyScale(Extended whole, std::int64_t scale)
+{
+    if (whole == 0 || scale <= ScaleGivingZero)
+        return 0;
+    if (scale >= 0) {
+        if (scale > LargestFinitePowerOfTen)
+            return HUGE_VALL;  // the whole number is at least 1
+        return whole * PowerOfTen(int(scale));
+    }
+    int divisorExponent = int(-scale);
+    if (divisorExponent > LargestFinitePowerOfTen) {
+        whole /= TenToPowerOfTwo[12];
+        divisorExponent -= 4096;
+    }
+    return whole / PowerOfTen(divisorExponent);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void NotANumber(const std::string& text)
+{
+    SetupArithmeticMode();
+    throw EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+}  // namespace
+
+std::string NormalizeSeparator(const std::string& fieldText)
+{
+    const bool commaInForce = DecimalSeparator() == ',';
+    const char from = commaInForce ? '.' : ',';
+    const char to = commaInForce ? ',' : '.';
+    std::string normalized = fieldText;
+    const auto at = normalized.find(from);
+    if (at != std::string::npos)
+        normalized[at] = to;
+    return normalized;
+}
+
+long double ParseNumber(const std::string& text)
+{
+    const char separator = DecimalSeparator();
+    const std::size_t length = text.size();
+    std::size_t at = 0;
+
+    while (at < length && text[at] == ' ')
+        ++at;
+
+    bool negative = false;
+    if (at < length && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+
+    Extended whole = 0;
+    bool mantissaRead = false;
+    std::int64_t fractionDigits = 0;
+    while (at < length && IsDigit(text[at])) {
+        whole = whole * 10 + (text[at] - '0');
+        mantissaRead = true;
+        ++at;
+    }
+    if (at < length && text[at] == separator) {
+        mantissaRead = true;
+        ++at;
+        while (at < length && IsDigit(text[at])) {
+            whole = whole * 10 + (text[at] - '0');
+            ++fractionDigits;
+            ++at;
+        }
+    }
+    if (!mantissaRead)
+        NotANumber(text);
+
+    int exponent = 0;
+    if (at < length && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        bool exponentNegative = false;
+        if (at < length && (text[at] == '+' || text[at] == '-')) {
+            exponentNegative = text[at] == '-';
+            ++at;
+        }
+        while (at < length && IsDigit(text[at]) && exponent < ExponentDigitLimit) {
+            exponent = exponent * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+
+    while (at < length && text[at] == ' ')
+        ++at;
+    if (at != length || std::isinf(whole))
+        NotANumber(text);
+
+    Extended value = ApplyScale(whole, exponent - fractionDigits);
+    if (std::isinf(value))
+        NotANumber(text);
+    if (negative)
+        value = -value;
+    SetupArithmeticMode();
+    return value;
+}
+
+}  // namespace calc

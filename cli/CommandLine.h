@@ -1,0 +1,23 @@
+// The arguments of ldfo-calc.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace cli {
+
+enum class Action { Calculate, Help, Version, WrongUsage };
+
+struct CommandLine {
+    Action action = Action::Calculate;
+    std::string problem;  // what was wrong, for WrongUsage
+    std::optional<char> separator;  // a code page 1251 byte
+    bool showQuantities = false;
+    std::array<std::string, 6> fieldTexts{"22", "820", "330", "6,3", "8862,531", "8866,043"};
+};
+
+// Texts may start with "-" (a negative number); only "--" starts an option.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace cli

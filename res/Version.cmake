@@ -1,0 +1,7 @@
+# The version record: the one place the program's version is written down.
+set(LDFO_FILE_VERSION "1.2.1.0")
+set(LDFO_PRODUCT_VERSION_NUMBER "1.2.1.0")
+set(LDFO_FILE_VERSION_TEXT "1.2.1.0")
+set(LDFO_PRODUCT_VERSION_TEXT "1.1.0.0")
+set(LDFO_VERSION_LANGUAGE "0419")   # Russian
+set(LDFO_VERSION_CODEPAGE "04E3")   # 1251

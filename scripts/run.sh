@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh"
+if [ -x "$top/build/bin/ldfo" ]; then
+  exec "$top/build/bin/ldfo"
+fi
+exec "$top/build/bin/ldfo-calc" "$@"

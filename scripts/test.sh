@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the normal build,
+# then the calculation once more under AddressSanitizer and UBSan.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh"
+ctest --test-dir "$top/build" --output-on-failure
+
+cmake -S "$top" -B "$top/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DLDFO_CALC_ONLY=ON -DLDFO_SANITIZE=ON -DLDFO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$top/build/sanitize"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$top/build/sanitize" --output-on-failure
