@@ -38,6 +38,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             return result;
         } else if (argument == "--quantities") {
             result.showQuantities = true;
+        } else if (argument == "--stdin") {
+            result.textsFromStdin = true;
         } else if (argument.starts_with("--separator=")) {
             const std::string separator = calc::Utf8ToCp1251(argument.substr(12));
             if (separator.size() != 1)
@@ -47,6 +49,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             return WrongUsage("unknown option " + std::string(argument));
         }
     }
+    if (result.textsFromStdin && !texts.empty())
+        return WrongUsage("--stdin takes no texts on the command line");
     if (!texts.empty() && texts.size() != result.fieldTexts.size())
         return WrongUsage("expected six texts (C1 C2 C3 Cs F1 F2), got " + std::to_string(texts.size()));
     for (std::size_t i = 0; i < texts.size(); ++i)

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string problem;  // what was wrong, for WrongUsage
     std::optional<char> separator;  // a code page 1251 byte
     bool showQuantities = false;
+    bool textsFromStdin = false;  // six lines, for texts longer than an argument may be
     std::array<std::string, 6> fieldTexts{"22", "820", "330", "6,3", "8862,531", "8866,043"};
 };
 

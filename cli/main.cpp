@@ -16,11 +16,13 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 namespace {
 
 constexpr const char* Usage =
     "Usage: ldfo-calc [--separator=C] [--quantities] [--] [C1 C2 C3 Cs F1 F2]\n"
+    "       ldfo-calc [--separator=C] [--quantities] --stdin\n"
     "Computes a quartz crystal's motional inductance Ld (mH) and series\n"
     "resonance frequency Fo (kHz) from the test oscillator's C1, C2, C3, Cs (pF)\n"
     "and the frequencies F1, F2 (kHz), exactly as the ldfo window does.\n"
@@ -28,10 +30,22 @@ constexpr const char* Usage =
     "\n"
     "  --separator=C  use C as the decimal separator instead of the locale's\n"
     "  --quantities   also print the twelve stored quantities\n"
+    "  --stdin        read the six texts from standard input, one per line\n"
     "  --help         show this text\n"
     "  --version      show the version\n"
     "\n"
     "Exit status: 0 result printed, 1 the calculation failed, 2 wrong usage.\n";
+
+// Exactly six lines; the line breaks are not part of the texts.
+bool ReadTextsFromStdin(std::array<std::string, 6>& texts)
+{
+    for (auto& text : texts) {
+        if (!std::getline(std::cin, text))
+            return false;
+    }
+    std::string extra;
+    return !std::getline(std::cin, extra);
+}
 
 void PrintQuantities()
 {
@@ -91,9 +105,14 @@ int main(int argc, char** argv)
     case cli::Action::Calculate:
         break;
     }
+    auto fieldTexts = parsed.fieldTexts;
+    if (parsed.textsFromStdin && !ReadTextsFromStdin(fieldTexts)) {
+        std::cerr << "ldfo-calc: --stdin expects exactly six lines\n" << Usage;
+        return 2;
+    }
     if (parsed.separator)
         calc::SetDecimalSeparator(*parsed.separator);
-    const int status = Calculate(parsed.fieldTexts, parsed.showQuantities);
+    const int status = Calculate(fieldTexts, parsed.showQuantities);
     std::cout.flush();
     return status;
 }
