@@ -48,24 +48,21 @@ private:
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the valid UTF-8 sequence at the start of text, or 1 when
-// there is none, so that each bad byte is one character.
+// How many bytes at the start of text make one character to replace: a
+// whole sequence, or as much of one as is there, or else a single byte.
 std::size_t Utf8SequenceLength(const char* text, std::size_t left)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
+    std::size_t expected = 1;
     if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
+        expected = 2;
     else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
+        expected = 3;
     else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length > left)
-        return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(text[i])))
-            return 1;
-    }
+        expected = 4;
+    std::size_t length = 1;
+    while (length < expected && length < left && IsContinuation(static_cast<unsigned char>(text[length])))
+        ++length;
     return length;
 }
 

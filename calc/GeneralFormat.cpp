@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace calc {
 
@@ -32,9 +31,11 @@ RoundedDigits RoundToSignificantDigits(double magnitude, int significantDigits)
         if (*cursor != '.')
             digits.push_back(*cursor);
     }
-    int exponent = std::atoi(cursor + 1) + 1;
+    int exponent = 0;
+    std::from_chars(cursor + 1 + (cursor[1] == '+'), written.ptr, exponent);
+    exponent += 1;
 
-    const bool roundUp = digits[significantDigits] >= '5';
+    const bool roundUp = significantDigits < ExpansionDigits && digits[significantDigits] >= '5';
     digits.resize(significantDigits);
     if (roundUp) {
         int at = significantDigits - 1;
