@@ -1,0 +1,24 @@
+# The Debian package of both executables and their desktop files.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ldfo)
+set(CPACK_PACKAGE_VERSION ${LDFO_FILE_VERSION})
+set(CPACK_PACKAGE_VENDOR "ldfo")
+set(CPACK_PACKAGE_CONTACT "ldfo maintainers <maintainers@ldfo.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Quartz crystal motional inductance and series resonance frequency")
+set(CPACK_PACKAGE_DESCRIPTION
+  "From two frequencies measured in a two-transistor test oscillator and the\n\
+oscillator's capacitances, ldfo computes a quartz crystal's motional\n\
+inductance Ld and its series resonance frequency Fo. The window shows the\n\
+entry fields on the oscillator's schematic; ldfo-calc does the same on the\n\
+command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+# dpkg-shlibdeps finds the libraries the executables need.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds the Arial-compatible font through fontconfig at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+include(CPack)
