@@ -1,0 +1,30 @@
+#include "FuzzCheck.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <fpu_control.h>
+
+namespace fuzz {
+
+void Require(bool holds, std::string_view what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property violated: %.*s\n", int(what.size()), what.data());
+    std::abort();
+}
+
+void RequireArithmeticMode(bool noFlagPending)
+{
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    constexpr fpu_control_t precisionRoundingMasks = 0x0F3F;
+    Require((word & precisionRoundingMasks) == (_FPU_EXTENDED | _FPU_RC_NEAREST | 0x3F),
+            "x87 control word is not the arithmetic mode");
+    Require(std::fegetround() == FE_TONEAREST, "rounding is not to nearest");
+    if (noFlagPending)
+        Require(std::fetestexcept(FE_ALL_EXCEPT) == 0, "a fault flag is left pending");
+}
+
+}  // namespace fuzz
