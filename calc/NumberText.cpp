@@ -52,6 +52,28 @@ Extended ApplyScale(Extended whole, std::int64_t scale)
     return whole / PowerOfTen(divisorExponent);
 }
 
+// Each digit multiplies the number so far by ten and adds itself.
+class WholeNumber {
+public:
+    void AddDigit(int digit)
+    {
+        if (exact_ < ExactLimit) {
+            exact_ = exact_ * 10 + unsigned(digit);
+            if (exact_ >= ExactLimit)
+                extended_ = Extended(exact_);
+        } else {
+            extended_ = extended_ * 10 + digit;
+        }
+    }
+    Extended Value() const { return exact_ < ExactLimit ? Extended(exact_) : extended_; }
+
+private:
+    // Below this, ten times the number plus a digit still fits in 64 bits.
+    static constexpr std::uint64_t ExactLimit = 1'000'000'000'000'000'000u;
+    std::uint64_t exact_ = 0;
+    Extended extended_ = 0;
+};
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void NotANumber(const std::string& text)
@@ -89,11 +111,14 @@ long double ParseNumber(const std::string& text)
         ++at;
     }
 
-    Extended whole = 0;
+    // Gathered exactly in an integer while it fits, then in extended: the
+    // same value as gathering in extended throughout, since every whole
+    // number below 2^64 is exact there.
+    WholeNumber whole;
     bool mantissaRead = false;
     std::int64_t fractionDigits = 0;
     while (at < length && IsDigit(text[at])) {
-        whole = whole * 10 + (text[at] - '0');
+        whole.AddDigit(text[at] - '0');
         mantissaRead = true;
         ++at;
     }
@@ -101,7 +126,7 @@ long double ParseNumber(const std::string& text)
         mantissaRead = true;
         ++at;
         while (at < length && IsDigit(text[at])) {
-            whole = whole * 10 + (text[at] - '0');
+            whole.AddDigit(text[at] - '0');
             ++fractionDigits;
             ++at;
         }
@@ -127,15 +152,16 @@ long double ParseNumber(const std::string& text)
 
     while (at < length && text[at] == ' ')
         ++at;
-    if (at != length || std::isinf(whole))
+    if (at != length || std::isinf(whole.Value()))
         NotANumber(text);
 
-    Extended value = ApplyScale(whole, exponent - fractionDigits);
+    Extended value = ApplyScale(whole.Value(), exponent - fractionDigits);
     if (std::isinf(value))
         NotANumber(text);
     if (negative)
         value = -value;
-    SetupArithmeticMode();
+    // A conversion that succeeds raises no fault flag (only inexact or
+    // underflow), so there is nothing to clear here.
     return value;
 }
 

@@ -1,0 +1,75 @@
+// The Calculate road without a window: six default texts to the result line,
+// and each of its pieces on its own.
+#include "calc/ArithmeticMode.h"
+#include "calc/CalcCrystal.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/FieldInput.h"
+#include "calc/NumberText.h"
+#include "calc/Quantities.h"
+#include "calc/ResultLine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+const std::array<std::string, 6> DefaultTexts{"22", "820", "330", "6,3", "8862,531", "8866,043"};
+
+void SetUpDefaults()
+{
+    calc::SetupArithmeticMode();
+    calc::SetDecimalSeparator(',');
+}
+
+void WholeCommand(benchmark::State& state)
+{
+    SetUpDefaults();
+    const std::array<double*, 6> inputs{&calc::C1, &calc::C2, &calc::C3, &calc::Cs, &calc::F1, &calc::F2};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            calc::StoreFieldText(*inputs[i], DefaultTexts[i]);
+        calc::CalcCrystal();
+        std::string line = calc::FormatResultLine(calc::Ld, calc::Fo);
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(WholeCommand);
+
+void ParseSixTexts(benchmark::State& state)
+{
+    SetUpDefaults();
+    for (auto _ : state) {
+        for (const auto& text : DefaultTexts) {
+            long double value = calc::ParseNumber(calc::NormalizeSeparator(text));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+BENCHMARK(ParseSixTexts);
+
+void Calculate(benchmark::State& state)
+{
+    SetUpDefaults();
+    calc::C1 = 22, calc::C2 = 820, calc::C3 = 330, calc::Cs = 6.3, calc::F1 = 8862.531, calc::F2 = 8866.043;
+    for (auto _ : state) {
+        calc::CalcCrystal();
+        benchmark::DoNotOptimize(calc::Fo);
+    }
+}
+BENCHMARK(Calculate);
+
+void FormatLine(benchmark::State& state)
+{
+    SetUpDefaults();
+    for (auto _ : state) {
+        std::string line = calc::FormatResultLine(13.71526750249538, 8862.099725242651);
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(FormatLine);
+
+}  // namespace
+
+BENCHMARK_MAIN();
