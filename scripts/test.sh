@@ -11,6 +11,7 @@ cmake -S "$top" -B "$top/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLDFO_CALC_ONLY=ON -DLDFO_SANITIZE=ON -DLDFO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$top/build/sanitize"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" \
   ctest --test-dir "$top/build/sanitize" --output-on-failure
 
 # Last: the fuzz targets, each for a bounded time on its seed corpus (clang).

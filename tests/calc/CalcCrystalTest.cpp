@@ -54,8 +54,9 @@ TEST(CalcCrystal, FaultsAndTheQuantitiesAlreadyStored)
         SCOPED_TRACE(c.name);
         SetInputs(c);
         EXPECT_EQ(RunCalcCrystal(), c.fault);
-        if (c.fault != Fault::None)
+        if (c.fault != Fault::None) {
             EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "the mode was not set up again";
+        }
         const auto derived = Derived();
         for (int i = 0; i < 6; ++i) {
             if (i < c.derivedStored)
