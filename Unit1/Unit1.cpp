@@ -1,0 +1,128 @@
+#include "Unit1.h"
+
+#include "ui/Cp1251Text.h"
+#include "ui/Graphics.h"
+
+#include "calc/CalcCrystal.h"
+#include "calc/FieldInput.h"
+#include "calc/Quantities.h"
+#include "calc/ResultLine.h"
+
+#include <array>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString FontName = QStringLiteral("Arial");
+
+struct FieldDescription {
+    ui::TEdit* TForm1::*edit;
+    int left, top, width, height;
+    int fontHeight;
+    const char* text;
+    const char* accessibleName;  // the label beside it in the picture
+};
+
+constexpr std::array<FieldDescription, 6> Fields{{
+    {&TForm1::Edit1, 127, 251, 36, 26, 15, "22", "C1"},
+    {&TForm1::Edit2, 272, 122, 45, 26, 15, "820", "C2"},
+    {&TForm1::Edit3, 336, 272, 45, 26, 15, "330", "C3"},
+    {&TForm1::Edit4, 158, 222, 36, 26, 15, "6,3", "Cs"},
+    {&TForm1::Edit5, 94, 47, 85, 27, 16, "8862,531", "F1"},
+    {&TForm1::Edit6, 94, 78, 85, 27, 16, "8866,043", "F2"},
+}};
+
+ui::TButton* MakeButton(TForm1* form, const char* caption, int left, void (TForm1::*click)(QObject*))
+{
+    auto* button = new ui::TButton(form);
+    button->setGeometry(left, 336, 57, 25);
+    button->setFont(ui::MakeFont(FontName, 13, true));
+    button->SetCaption(QString::fromUtf8(caption));
+    button->setAccessibleName(QString::fromUtf8(caption));
+    button->OnClick = [form, click](QObject* sender) { (form->*click)(sender); };
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    SetCaption(QStringLiteral("Расчёт Ld и Fo"));
+    SetClientSize(595, 366);
+    SetBorderIcons(true);
+    SetPosition(ui::TPosition::poScreenCenter);
+    SetColor(ui::clBtnFace());
+    setFont(ui::MakeFont(FontName, 16, true));
+    setWindowIcon(QIcon(QStringLiteral(":/ldfo/icon.png")));
+
+    // Created first so that the fields lie on top of it.
+    Image1 = new ui::TImage(this);
+    Image1->setGeometry(8, 8, 580, 320);
+    Image1->LoadPicture(QStringLiteral(":/ldfo/schematic.png"), QSize(590, 320));
+
+    for (const FieldDescription& field : Fields) {
+        auto* edit = new ui::TEdit(this);
+        edit->setGeometry(field.left, field.top, field.width, field.height);
+        edit->setFont(ui::MakeFont(FontName, field.fontHeight, true));
+        edit->SetColor(ui::clAqua);
+        edit->setText(QString::fromUtf8(field.text));
+        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        this->*field.edit = edit;
+    }
+
+    Memo1 = new ui::TMemo(this);
+    Memo1->setGeometry(8, 336, 457, 25);
+    Memo1->setFont(ui::MakeFont(FontName, 15, true));
+    Memo1->SetColor(ui::clInfoBk());
+    Memo1->SetReadOnly(true);
+    Memo1->SetAlignment(Qt::AlignHCenter);
+    Memo1->SetWordWrap(true);
+    Memo1->setAccessibleName(QStringLiteral("Результат"));
+
+    Button2 = MakeButton(this, "Расчёт", 472, &TForm1::Button2Click);
+    Button1 = MakeButton(this, "Выход", 530, &TForm1::Button1Click);
+
+    SetTabOrder({Button1, Button2, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Memo1});
+    SetActiveControl(Edit1);
+
+    // Everything reads right-to-left under that language support, except
+    // Button1.
+    SetBiDiMode(ui::TBiDiMode::bdRightToLeftNoAlign);
+    ui::SetBiDiMode(Button1, ui::TBiDiMode::bdLeftToRight);
+}
+
+void TForm1::Button2Click(QObject*)
+{
+    const std::array<std::pair<ui::TEdit*, double*>, 6> inputs{{
+        {Edit1, &calc::C1},
+        {Edit2, &calc::C2},
+        {Edit3, &calc::C3},
+        {Edit4, &calc::Cs},
+        {Edit5, &calc::F1},
+        {Edit6, &calc::F2},
+    }};
+    for (const auto& [edit, quantity] : inputs)
+        calc::StoreFieldText(*quantity, ui::ToCp1251(edit->text()));
+    calc::CalcCrystal();
+    Memo1->SetText(ui::FromCp1251(calc::FormatResultLine(calc::Ld, calc::Fo)));
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    Form1->Close();
+}
+
+void TForm1::EditKeyPress(QObject* Sender, char& Key)
+{
+    if (Key != '\r')
+        return;
+    const std::array<QWidget*, 7> chain{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button2};
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        if (Sender == chain[i]) {
+            chain[i + 1]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    Key = '\0';
+}
