@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace calc {
 
@@ -13,90 +14,109 @@ namespace {
 constexpr int ExpansionDigits = 18;
 
 struct RoundedDigits {
-    std::string digits;  // no leading or trailing zero
-    int exponent;        // the value is 0.digits times ten to this
+    char digits[ExpansionDigits];  // no leading or trailing zero
+    int count;
+    int exponent;  // the value is 0.digits times ten to this
 };
 
 // Rounds half up on the 18-digit expansion, not on the exact double.
 RoundedDigits RoundToSignificantDigits(double magnitude, int significantDigits)
 {
-    char expansion[64];
+    // "d.ddddddddddddddddde[+-]x"
+    char expansion[32];
     const auto written = std::to_chars(expansion, expansion + sizeof expansion, magnitude,
                                        std::chars_format::scientific, ExpansionDigits - 1);
-    // "d.ddddddddddddddddde[+-]x"
-    std::string digits;
-    digits.reserve(ExpansionDigits);
-    const char* cursor = expansion;
-    for (; cursor != written.ptr && *cursor != 'e'; ++cursor) {
-        if (*cursor != '.')
-            digits.push_back(*cursor);
-    }
-    int exponent = 0;
-    std::from_chars(cursor + 1 + (cursor[1] == '+'), written.ptr, exponent);
-    exponent += 1;
+    RoundedDigits rounded{};
+    rounded.digits[0] = expansion[0];
+    std::memcpy(rounded.digits + 1, expansion + 2, ExpansionDigits - 1);
+    const char* exponentText = expansion + ExpansionDigits + 2;
+    std::from_chars(exponentText + (*exponentText == '+'), written.ptr, rounded.exponent);
+    rounded.exponent += 1;
 
-    const bool roundUp = significantDigits < ExpansionDigits && digits[significantDigits] >= '5';
-    digits.resize(significantDigits);
-    if (roundUp) {
+    int count = significantDigits;
+    if (significantDigits < ExpansionDigits && rounded.digits[significantDigits] >= '5') {
         int at = significantDigits - 1;
-        while (at >= 0 && digits[at] == '9')
-            digits[at--] = '0';
+        while (at >= 0 && rounded.digits[at] == '9')
+            rounded.digits[at--] = '0';
         if (at < 0) {
-            digits = "1";
-            ++exponent;
+            rounded.digits[0] = '1';
+            count = 1;
+            ++rounded.exponent;
         } else {
-            ++digits[at];
+            ++rounded.digits[at];
         }
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
+    while (count > 1 && rounded.digits[count - 1] == '0')
+        --count;
+    rounded.count = count;
+    return rounded;
+}
+
+char* WriteDigits(char* out, const char* digits, int count)
+{
+    std::memcpy(out, digits, count);
+    return out + count;
 }
 
 }  // namespace
 
-std::string FormatGeneral(double value, int significantDigits)
+char* WriteGeneral(char* out, double value, int significantDigits)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
+    const auto write = [&out](const char* text) { out = WriteDigits(out, text, int(std::strlen(text))); };
+    if (std::isnan(value)) {
+        write("NAN");
+        return out;
+    }
+    if (std::isinf(value)) {
+        write(value < 0 ? "-INF" : "INF");
+        return out;
+    }
+    if (value == 0) {
+        write("0");
+        return out;
+    }
 
     const int precision = std::clamp(significantDigits, 2, ExpansionDigits);
     const char separator = DecimalSeparator();
-    const auto [digits, exponent] = RoundToSignificantDigits(std::fabs(value), precision);
-    const int digitCount = int(digits.size());
+    const RoundedDigits rounded = RoundToSignificantDigits(std::fabs(value), precision);
+    const char* digits = rounded.digits;
+    const int count = rounded.count;
+    const int exponent = rounded.exponent;
 
-    std::string text = value < 0 ? "-" : "";
+    if (value < 0)
+        *out++ = '-';
     if (exponent >= -3 && exponent <= precision) {
         if (exponent >= 1) {
-            if (digitCount <= exponent) {
-                text += digits;
-                text.append(exponent - digitCount, '0');
+            if (count <= exponent) {
+                out = WriteDigits(out, digits, count);
+                out = std::fill_n(out, exponent - count, '0');
             } else {
-                text.append(digits, 0, exponent);
-                text += separator;
-                text.append(digits, exponent);
+                out = WriteDigits(out, digits, exponent);
+                *out++ = separator;
+                out = WriteDigits(out, digits + exponent, count - exponent);
             }
         } else {
-            text += '0';
-            text += separator;
-            text.append(-exponent, '0');
-            text += digits;
+            *out++ = '0';
+            *out++ = separator;
+            out = std::fill_n(out, -exponent, '0');
+            out = WriteDigits(out, digits, count);
         }
     } else {
-        text += digits[0];
-        if (digitCount > 1) {
-            text += separator;
-            text.append(digits, 1);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = separator;
+            out = WriteDigits(out, digits + 1, count - 1);
         }
-        text += 'E';
-        char exponentText[8];
-        const auto end = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent - 1);
-        text.append(exponentText, end.ptr);
+        *out++ = 'E';
+        out = std::to_chars(out, out + 8, exponent - 1).ptr;
     }
-    return text;
+    return out;
+}
+
+std::string FormatGeneral(double value, int significantDigits)
+{
+    char text[GeneralFormatMaxLength];
+    return std::string(text, WriteGeneral(text, value, significantDigits));
 }
 
 }  // namespace calc

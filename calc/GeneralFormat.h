@@ -11,4 +11,9 @@ namespace calc {
 // "-INF", NaNs "NAN".
 std::string FormatGeneral(double value, int significantDigits);
 
+// The same text written at out, for callers that build a longer text;
+// returns the end. Needs room for GeneralFormatMaxLength characters.
+inline constexpr int GeneralFormatMaxLength = 26;  // "-1,23456789012345678E-308"
+char* WriteGeneral(char* out, double value, int significantDigits);
+
 }  // namespace calc

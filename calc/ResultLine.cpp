@@ -2,6 +2,8 @@
 
 #include "GeneralFormat.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -16,13 +18,14 @@ constexpr int FoDigits = 7;
 
 std::string FormatResultLine(double ld, double fo)
 {
-    std::string line = LdLabel;
-    line += FormatGeneral(ld, LdDigits);
-    line += LdUnit;
-    line += FoLabel;
-    line += FormatGeneral(fo, FoDigits);
-    line += FoUnit;
-    return line;
+    char line[64];
+    char* end = std::copy_n(LdLabel, 5, line);
+    end = WriteGeneral(end, ld, LdDigits);
+    end = std::copy_n(LdUnit, 5, end);
+    end = std::copy_n(FoLabel, 8, end);
+    end = WriteGeneral(end, fo, FoDigits);
+    end = std::copy_n(FoUnit, 5, end);
+    return std::string(line, end);
 }
 
 }  // namespace calc
