@@ -15,7 +15,7 @@ void Require(bool holds, std::string_view what)
     std::abort();
 }
 
-void RequireArithmeticMode(bool noFlagPending)
+void RequireArithmeticMode(bool noFaultPending)
 {
     fpu_control_t word;
     _FPU_GETCW(word);
@@ -23,8 +23,9 @@ void RequireArithmeticMode(bool noFlagPending)
     Require((word & precisionRoundingMasks) == (_FPU_EXTENDED | _FPU_RC_NEAREST | 0x3F),
             "x87 control word is not the arithmetic mode");
     Require(std::fegetround() == FE_TONEAREST, "rounding is not to nearest");
-    if (noFlagPending)
-        Require(std::fetestexcept(FE_ALL_EXCEPT) == 0, "a fault flag is left pending");
+    if (noFaultPending)
+        Require(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0,
+                "a fault flag is left pending");
 }
 
 }  // namespace fuzz

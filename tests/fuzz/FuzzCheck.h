@@ -9,7 +9,8 @@ namespace fuzz {
 void Require(bool holds, std::string_view what);
 
 // The arithmetic mode is in force (extended precision, to nearest, all
-// masked) and, when asked, no fault flag is pending.
-void RequireArithmeticMode(bool noFlagPending);
+// masked) and, when asked, no fault flag (invalid operation, division by
+// zero, overflow) is pending; inexact and underflow may be.
+void RequireArithmeticMode(bool noFaultPending);
 
 }  // namespace fuzz

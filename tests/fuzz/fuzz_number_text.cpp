@@ -9,6 +9,7 @@
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,7 @@ bool IsNumberByte(char c)
 
 std::optional<long double> Convert(const std::string& normalized)
 {
+    std::feclearexcept(FE_ALL_EXCEPT);  // so that only the conversion's own count
     try {
         const long double value = calc::ParseNumber(normalized);
         fuzz::RequireArithmeticMode(true);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double* quantity : RoadOrder)
         *quantity = Sentinel;
 
+    // A fault the road missed would leave its flag behind.
+    std::feclearexcept(FE_ALL_EXCEPT);
     std::size_t stored = 0;
     try {
         for (; stored < 6; ++stored)
@@ -171,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireWrittenUpTo(reached);
         return 0;
     }
-    fuzz::RequireArithmeticMode(false);
+    fuzz::RequireArithmeticMode(true);
     RequireWrittenUpTo(12);
     RequireResultLine(calc::FormatResultLine(calc::Ld, calc::Fo), separator);
     return 0;
