@@ -1,0 +1,40 @@
+#!/bin/sh
+# Builds the Debian package from a configured build tree into a scratch
+# directory and checks what it would install. Installs nothing.
+#   check-package.sh <cpack> <build directory>
+set -eu
+cpack=$1
+build=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$cpack" -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log"
+    exit 1
+}
+deb=$(ls "$out"/ldfo_*.deb)
+status=0
+expect_field() {
+    actual=$(dpkg-deb -f "$deb" "$1")
+    case $actual in
+        $2) ;;
+        *) echo "$1: '$actual', expected '$2'"; status=1 ;;
+    esac
+}
+expect_field Package ldfo
+expect_field Version 1.2.1.0
+expect_field Section science
+expect_field Maintainer '?*'
+expect_field Depends '*libqt6widgets6*'
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for file in \
+    ./usr/bin/ldfo \
+    ./usr/bin/ldfo-calc \
+    ./usr/share/applications/org.ldfo.ldfo.desktop \
+    ./usr/share/icons/hicolor/32x32/apps/org.ldfo.ldfo.png \
+    ./usr/share/metainfo/org.ldfo.ldfo.metainfo.xml
+do
+    printf '%s\n' "$contents" | grep -qx "$file" || { echo "missing $file"; status=1; }
+done
+exit $status
