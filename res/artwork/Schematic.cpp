@@ -31,8 +31,13 @@ void DrawFieldLabels(Symbols& draw, int& partLabelSize)
 void DrawCircuit(Symbols& draw, const QFont& font)
 {
     auto text = [&](int x, int y, const char* utf8) { draw.Text({x, y}, QString::fromUtf8(utf8), font); };
-    auto upward = [&](int x, int y, const char* utf8) {
-        draw.UpwardText({x, y}, QString::fromUtf8(utf8), font);
+    auto upward = [&](int x, int bottom, const char* utf8) {
+        draw.UpwardText({x, bottom}, QString::fromUtf8(utf8), font);
+    };
+    // Upward beside a vertical part, level with its middle.
+    auto beside = [&](int x, int middle, const char* utf8) {
+        const QString label = QString::fromUtf8(utf8);
+        draw.UpwardText({x, middle + InkBounds(font, label).width() / 2}, label, font);
     };
 
     constexpr int rail = 30;          // supply rail
@@ -68,14 +73,14 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     // VT1's base: the crystal, R1 from the rail, R2 to ground, C2 to the emitter.
     constexpr int biasX = 205, c2X = 228, vt1X = 336, emitterLine = 100;
     draw.Wire({{holderRight + 3, branch}, {vt1X - 17, branch}});
-    draw.Resistor({biasX, rail}, {biasX, 130});
-    draw.Wire({{biasX, 130}, {biasX, branch}});
-    upward(215, 95, "R1-100к");
+    draw.Resistor({biasX, rail}, {biasX, emitterLine});
+    draw.Wire({{biasX, emitterLine}, {biasX, branch}});
+    beside(215, (rail + emitterLine) / 2, "R1-100к");
     draw.Junction({biasX, branch});
     draw.Resistor({biasX, branch}, {biasX, groundLevel - 20});
     draw.Wire({{biasX, groundLevel - 20}, {biasX, groundLevel}});
     draw.Ground({biasX, groundLevel});
-    upward(215, 250, "R2-100к");
+    beside(215, (branch + groundLevel - 20) / 2, "R2-100к");
     draw.Junction({c2X, branch});
     // Plates level with the label "C2-".
     draw.Wire({{c2X, branch}, {c2X, 148}});
@@ -89,7 +94,7 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     draw.Wire({{c2X, emitterLine}, {c3X, emitterLine}, {c3X, 235}});
     draw.Junction({vt1Leg, emitterLine});
     draw.Resistor({vt1Leg, rail}, {vt1Leg, emitterLine});
-    upward(350, 95, "R3-5,1к");
+    beside(350, (rail + emitterLine) / 2, "R3-5,1к");
     draw.Capacitor({c3X, 235}, {c3X, 274});
     draw.Wire({{c3X, 274}, {c3X, groundLevel}});
     draw.Ground({c3X, groundLevel});
@@ -102,7 +107,7 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     draw.Ground({vt2Leg, 200});
     text(456, 186, "VT2");
     draw.Resistor({vt2Leg, rail}, {vt2Leg, outputLine});
-    upward(420, 95, "R4-1к");
+    beside(420, (rail + outputLine) / 2, "R4-1к");
     draw.Junction({vt2Leg, outputLine});
     draw.Capacitor({vt2Leg, outputLine}, {terminalX - 3, outputLine});
     text(470, 103, "C5-0,01");
