@@ -33,6 +33,7 @@ for file in \
     ./usr/bin/ldfo-calc \
     ./usr/share/applications/org.ldfo.ldfo.desktop \
     ./usr/share/icons/hicolor/32x32/apps/org.ldfo.ldfo.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.ldfo.ldfo.svg \
     ./usr/share/metainfo/org.ldfo.ldfo.metainfo.xml
 do
     printf '%s\n' "$contents" | grep -qx "$file" || { echo "missing $file"; status=1; }
