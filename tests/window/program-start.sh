@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The program $1: without a display it says so in one line and fails; on
+# the offscreen platform it starts and stays up until ended.
+set -uo pipefail
+program=$1
+
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+status=$?
+if [ "$status" -eq 0 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] \
+   || [[ $output != "ldfo: no display found"* ]]; then
+  echo "without a display: status $status, output:"; printf '%s\n' "$output"
+  exit 1
+fi
+
+QT_QPA_PLATFORM=offscreen "$program" --ignored-argument >/dev/null 2>&1 &
+pid=$!
+sleep 1
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid"
+  echo "offscreen: the program ended by itself with status $?"
+  exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null
+exit 0
