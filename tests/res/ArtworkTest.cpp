@@ -12,6 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Failures show boxes as left, top, right, bottom.
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.left() << "," << rect.top() << "," << rect.right() << "," << rect.bottom();
+}
+
 namespace {
 
 const QString ResDir = QStringLiteral(LDFO_RES_DIR);
