@@ -7,6 +7,18 @@ from xsession import TestFailure, check, run, wait_for
 
 TITLE = "Расчёт Ld и Fo"
 CLIENT_WIDTH, CLIENT_HEIGHT = 595, 366
+# The controls' client rectangles: left, top, width, height
+CONTROLS = {
+    "Edit1": (127, 251, 36, 26),
+    "Edit2": (272, 122, 45, 26),
+    "Edit3": (336, 272, 45, 26),
+    "Edit4": (158, 222, 36, 26),
+    "Edit5": (94, 47, 85, 27),
+    "Edit6": (94, 78, 85, 27),
+    "Memo1": (8, 336, 457, 25),
+    "Button2": (472, 336, 57, 25),
+    "Button1": (530, 336, 57, 25),
+}
 
 
 def start_ldfo(session, **extra_env):
@@ -15,17 +27,18 @@ def start_ldfo(session, **extra_env):
     return session.spawn([os.environ["LDFO_BIN"]], "ldfo", env=env)
 
 
-def windows_of(process, name_pattern):
-    found = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
-                "--name", name_pattern, check_rc=False)
-    return [int(line) for line in found.split()]
+def windows_of(process, title):
+    """The process's mapped windows with exactly that _NET_WM_NAME (xdotool's
+    --name also matches the icon name, which is the main window's too)."""
+    found = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid), ".", check_rc=False)
+    return [window for window in map(int, found.split()) if xprop_string(window, "_NET_WM_NAME") == title]
 
 
 def wait_for_main_window(process):
     """The main window's id, once it is mapped and framed by openbox."""
     def framed():
         check(process.poll() is None, f"ldfo exited early with code {process.returncode}")
-        ids = windows_of(process, "^" + re.escape(TITLE) + "$")
+        ids = windows_of(process, TITLE)
         if ids and "_NET_FRAME_EXTENTS(CARDINAL)" in run("xprop", "-id", str(ids[0]), check_rc=False):
             return ids[0]
         return None
@@ -83,8 +96,24 @@ def wait_for_exit(process, timeout=5.0):
         raise TestFailure(f"ldfo did not exit within {timeout} s")
 
 
-def key(window, *keys):
-    run("xdotool", "key", "--window", str(window), "--clearmodifiers", *keys)
+def active_window():
+    value = run("xprop", "-root", "_NET_ACTIVE_WINDOW", check_rc=False)
+    match = re.search(r"window id # (0x[0-9a-f]+)", value)
+    return int(match.group(1), 16) if match else None
+
+
+def wait_until_active(window):
+    wait_for(f"window {window:#x} to be active", lambda: active_window() == window)
+
+
+# Input goes through XTEST to whatever has the focus, as a user's would:
+# Qt ignores synthetic (XSendEvent) key events.
+def key(*keys):
+    run("xdotool", "key", "--delay", "20", *keys)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "20", text)
 
 
 def click_at(window, x, y):
@@ -92,5 +121,7 @@ def click_at(window, x, y):
     run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
 
-def type_text(text):
-    run("xdotool", "type", "--delay", "10", text)
+def click_control(window, rectangle):
+    """Clicks the middle of a control given as client (left, top, width, height)."""
+    left, top, width, height = rectangle
+    click_at(window, left + width // 2, top + height // 2)

@@ -4,19 +4,13 @@ import os
 
 import screenshot
 import xsession
-from ldfo_window import stable_client_geometry, start_ldfo, wait_for_main_window
+from ldfo_window import CONTROLS, stable_client_geometry, start_ldfo, wait_for_main_window
 from screenshot import is_cyan, is_ink
 from xsession import check, wait_for
 
 # name, client rectangle, where its label lies in the picture
-FIELDS = (
-    ("Edit1", (127, 251, 36, 26), "left"),
-    ("Edit2", (272, 122, 45, 26), "left"),
-    ("Edit3", (336, 272, 45, 26), "above"),
-    ("Edit4", (158, 222, 36, 26), "left"),
-    ("Edit5", (94, 47, 85, 27), "left"),
-    ("Edit6", (94, 78, 85, 27), "left"),
-)
+FIELDS = tuple((name, CONTROLS[name], "above" if name == "Edit3" else "left")
+               for name in ("Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"))
 PICTURE = (8, 8, 580, 320)
 BORDER = 3  # at most this many pixels of frame inside each field's rectangle
 LABEL_STRIP = 24  # how far from the field its label's ink is looked for
