@@ -2,12 +2,25 @@
 
 namespace ui {
 
-QString ElideForDisplay(const QString& text)
+QString FitForDisplay(const QString& text)
 {
-    if (text.size() <= ErrorTextDisplayLimit)
-        return text;
-    const qsizetype kept = (ErrorTextDisplayLimit - 1) / 2;
-    return text.left(kept) + QChar(0x2026) + text.right(kept);
+    QString shown = text;
+    if (shown.size() > ErrorTextDisplayLimit) {
+        const qsizetype kept = (ErrorTextDisplayLimit - 1) / 2;
+        shown = text.left(kept) + QChar(0x2026) + text.right(kept);
+    }
+    const QChar zeroWidthSpace(0x200B);
+    QString broken;
+    int run = 0;
+    for (const QChar c : shown) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > ErrorTextUnbrokenRun) {
+            broken += zeroWidthSpace;
+            run = 1;
+        }
+        broken += c;
+    }
+    return broken;
 }
 
 void ShowMessageBox(const ErrorBox& box, QWidget* owner)

@@ -17,9 +17,12 @@ struct ErrorBox {
 };
 
 // A box cannot usefully show a text of many thousand characters (a field
-// can hold any amount): beyond the limit the middle gives way to "…".
+// can hold any amount): beyond the limit the middle gives way to "…", and
+// long runs without a space get invisible break points so that the box
+// wraps them instead of growing past the screen.
 inline constexpr int ErrorTextDisplayLimit = 400;
-QString ElideForDisplay(const QString& text);
+inline constexpr int ErrorTextUnbrokenRun = 40;
+QString FitForDisplay(const QString& text);
 
 // Modal to the whole application; returns when the user dismisses it.
 void ShowMessageBox(const ErrorBox& box, QWidget* owner);

@@ -97,7 +97,7 @@ void TApplication::ShowException(const std::string& message)
         grabber->releaseMouse();
     const ErrorBox box{
         Title(),
-        ElideForDisplay(FromCp1251(calc::ErrorDisplayText(message))),
+        FitForDisplay(FromCp1251(calc::ErrorDisplayText(message))),
         QMessageBox::Critical,
         QMessageBox::Ok,
     };

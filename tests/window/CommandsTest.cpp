@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
@@ -172,7 +173,11 @@ private slots:
         QCOMPARE(Form1->Edit1->text().size(), 100001);
         ClickCalculate();
         QCOMPARE(boxes.size(), std::size_t(1));
-        const QString& text = boxes[0].text;
+        // Invisible break points let the box wrap the digits.
+        const QStringList runs = boxes[0].text.split(QRegularExpression("[\\s\\x{200B}]"));
+        for (const QString& run : runs)
+            QVERIFY(run.size() <= ui::ErrorTextUnbrokenRun);
+        const QString text = QString(boxes[0].text).remove(QChar(0x200B));
         QVERIFY(text.size() <= ui::ErrorTextDisplayLimit);
         QVERIFY(text.startsWith("'999"));
         QVERIFY(text.contains(QChar(0x2026)));
