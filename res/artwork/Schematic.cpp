@@ -34,6 +34,11 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     auto upward = [&](int x, int bottom, const char* utf8) {
         draw.UpwardText({x, bottom}, QString::fromUtf8(utf8), font);
     };
+    // Centred on x, its ink's top at top.
+    auto centred = [&](int x, int top, const char* utf8) {
+        const QString label = QString::fromUtf8(utf8);
+        draw.Text({x - InkBounds(font, label).width() / 2, top}, label, font);
+    };
     // Upward beside a vertical part, level with its middle.
     auto beside = [&](int x, int middle, const char* utf8) {
         const QString label = QString::fromUtf8(utf8);
@@ -100,7 +105,7 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     draw.Ground({c3X, groundLevel});
 
     // VT2, the output follower: R4 from the rail, C5 to the output.
-    constexpr int vt2X = 431, vt2Leg = vt2X + 6, outputLine = 125, terminalX = 560;
+    constexpr int vt2X = 431, vt2Leg = vt2X + 6, outputLine = 125, terminalX = 552;
     draw.Junction({c3X, branch});
     draw.Wire({{c3X, branch}, {vt2X - 17, branch}});
     draw.PnpTransistor({vt2X, branch}, {vt2X - 17, branch}, {vt2Leg, outputLine}, {vt2Leg, 200});
@@ -110,9 +115,9 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     beside(420, (rail + outputLine) / 2, "R4-1к");
     draw.Junction({vt2Leg, outputLine});
     draw.Capacitor({vt2Leg, outputLine}, {terminalX - 3, outputLine});
-    text(470, 103, "C5-0,01");
+    centred((vt2Leg + terminalX) / 2, outputLine + 15, "C5-0,01");
     draw.Terminal({terminalX, outputLine});
-    text(540, 104, "Uвых");
+    centred(terminalX, 104, "Uвых");
     draw.Terminal({terminalX, outputLine + 35});
     draw.Wire({{terminalX, outputLine + 38}, {terminalX, outputLine + 48}});
     draw.Ground({terminalX, outputLine + 48});
@@ -126,11 +131,12 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     draw.Capacitor({c4X, rail}, {c4X, 80});
     draw.Ground({c4X, 80});
     upward(490, 97, "C4-0,047");
-    draw.Resistor({c4X, rail}, {535, rail});
-    draw.Wire({{535, rail}, {terminalX - 3, rail}});
-    text(482, 12, "R5-100");
+    constexpr int r5End = 530;
+    draw.Resistor({c4X, rail}, {r5End, rail});
+    draw.Wire({{r5End, rail}, {terminalX - 3, rail}});
+    centred((c4X + r5End) / 2, 12, "R5-100");
     draw.Terminal({terminalX, rail});
-    text(541, 12, "+12В");
+    centred(terminalX, 12, "+12В");
     draw.Terminal({terminalX, rail + 35});
     draw.Wire({{terminalX, rail + 38}, {terminalX, rail + 48}});
     draw.Ground({terminalX, rail + 48});
