@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
+#include <algorithm>
 #include <stdexcept>
 
 namespace artwork {

@@ -31,8 +31,9 @@ public:
     void Crystal(QPoint from, QPoint to);
     // Open contact on a vertical line: the blade hangs from the top end.
     void OpenContact(QPoint top, QPoint bottom);
-    // p-n-p transistor in its circle, base coming from the left; returns
-    // nothing, the leads end at emitterEnd (above) and collectorEnd (below).
+    // p-n-p transistor in its circle, the base lead coming from baseFrom on
+    // the left; the emitter leaves upwards to emitterEnd, the collector
+    // downwards to collectorEnd.
     void PnpTransistor(QPoint centre, QPoint baseFrom, QPoint emitterEnd, QPoint collectorEnd);
 
     // Text with its ink's top-left corner at topLeft.
