@@ -3,8 +3,8 @@
 #include "LabelFont.h"
 
 #include <QPolygon>
-#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace artwork {
@@ -35,14 +35,6 @@ void Symbols::Line(QPoint a, QPoint b, bool dashed)
     pen.setCosmetic(true);
     painter_.setPen(pen);
     painter_.drawLine(a, b);
-}
-
-void Symbols::FilledPolygon(std::initializer_list<QPoint> corners)
-{
-    painter_.setPen(Qt::black);
-    painter_.setBrush(Qt::black);
-    painter_.drawPolygon(QPolygon(QList<QPoint>(corners)));
-    painter_.setBrush(Qt::NoBrush);
 }
 
 void Symbols::Wire(std::initializer_list<QPoint> corners, bool dashed)

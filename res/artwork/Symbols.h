@@ -44,7 +44,6 @@ public:
 
 private:
     void Line(QPoint a, QPoint b, bool dashed = false);
-    void FilledPolygon(std::initializer_list<QPoint> corners);
 
     QPainter& painter_;
 };
