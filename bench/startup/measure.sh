@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Times exec to first painted frame of window programs, interleaved
+# (A B A B ...), under a private Xvfb with openbox and a D-Bus session bus.
+#
+#   measure.sh BUILD_DIR RUNS NAME 'COMMAND' [NAME 'COMMAND' ...]
+#
+# A COMMAND may start with VAR=value words, which set its environment.
+# Prints each run, then per program the medians of the time to the first
+# frame and of the CPU time, their ratios to the last program's, and the
+# peak memory.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+watch=$build/bin/first-frame-watch
+[ -x "$watch" ] || { echo "measure.sh: build the target first-frame-watch in $build first" >&2; exit 2; }
+
+if [ -z "${MEASURE_IN_SESSION:-}" ]; then
+  # Own process group, so the cleanup ends everything started here.
+  [ "$(ps -o pgid= $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
+  trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true' EXIT
+  displays=$(mktemp)
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$displays" >/dev/null 2>&1 &
+  for _ in $(seq 200); do [ -s "$displays" ] && break; sleep 0.05; done
+  DISPLAY=:$(cat "$displays"); export DISPLAY; rm -f "$displays"
+  openbox --sm-disable >/dev/null 2>&1 &
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+  # The bus daemon's chatter goes nowhere; the script gets its stderr back.
+  MEASURE_IN_SESSION=1 dbus-run-session -- "$0" "$@" 3>&2 2>/dev/null
+  exit
+fi
+exec 2>&3 3>&-
+
+shift
+runs=$1; shift
+names=(); commands=()
+while [ $# -ge 2 ]; do names+=("$1"); commands+=("$2"); shift 2; done
+point=(97 51 00ffff)  # inside Edit5: cyan once the window has painted its fields
+results=$(mktemp)
+for round in $(seq 0 "$runs"); do  # round 0 warms the caches and the bus up and is not counted
+  for i in "${!names[@]}"; do
+    read -ra words <<<"${commands[$i]}"
+    assignments=(QT_QPA_PLATFORM=xcb)
+    while [[ ${words[0]} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do assignments+=("${words[0]}"); words=("${words[@]:1}"); done
+    line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>/dev/null) || line=failed
+    [ "$round" -eq 0 ] && continue
+    echo "${names[$i]} $line" | tee -a "$results"
+  done
+done
+echo "--- medians of $runs runs each"
+awk -v order="${names[*]}" '
+  $2 != "failed" { split($2, f, "="); split($4, p, "="); split($5, u, "=")
+                   t[$1, ++n[$1]] = f[2]; cpu[$1, n[$1]] = u[2]; if (p[2] > mem[$1]) mem[$1] = p[2] }
+  function median(name, of,   i, j, k, a, c) {
+    c = n[name]; for (i = 1; i <= c; i++) a[i] = of == "cpu" ? cpu[name, i] : t[name, i]
+    for (i = 2; i <= c; i++) { k = a[i]; for (j = i - 1; j >= 1 && a[j] > k; j--) a[j + 1] = a[j]; a[j + 1] = k }
+    return c % 2 ? a[(c + 1) / 2] : (a[c / 2] + a[c / 2 + 1]) / 2 }
+  END { count = split(order, names, " "); last = median(names[count]); lastcpu = median(names[count], "cpu")
+        for (i = 1; i <= count; i++) { m = median(names[i]); c = median(names[i], "cpu")
+          printf "%-20s first frame %6.1f ms (x%.2f)  cpu %6.1f ms (x%.2f)  peak %5.1f MiB  [%d runs, ratios to %s]\n",
+                 names[i], m, m / last, c, c / lastcpu, mem[names[i]] / 1024, n[names[i]], names[count] } }' "$results"
+rm -f "$results"
