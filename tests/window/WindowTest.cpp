@@ -56,6 +56,8 @@ private slots:
 
     void windowFrame()
     {
+        // Pixels are pixels, whatever the display's resolution.
+        QCOMPARE(Form1->devicePixelRatioF(), 1.0);
         QCOMPARE(Form1->size(), QSize(595, 366));
         QCOMPARE(Form1->minimumSize(), QSize(595, 366));
         QCOMPARE(Form1->maximumSize(), QSize(595, 366));

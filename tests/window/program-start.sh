@@ -12,7 +12,9 @@ if [ "$status" -eq 0 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] \
   exit 1
 fi
 
-QT_QPA_PLATFORM=offscreen "$program" --ignored-argument >/dev/null 2>&1 &
+# Were the command line given to Qt, it would ask for the X11 platform,
+# which has no display here, and end the program.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" -platform xcb >/dev/null 2>&1 &
 pid=$!
 sleep 1
 if ! kill -0 "$pid" 2>/dev/null; then
