@@ -1,5 +1,6 @@
 // ldfo: the crystal calculator's window. Takes no command line.
 #include "Unit1/Unit1.h"
+#include "ui/DisplayCheck.h"
 #include "ui/TApplication.h"
 
 #include "calc/ArithmeticMode.h"
@@ -7,25 +8,13 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool IsSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-}  // namespace
+#include <string>
 
 int main()
 {
-    // Qt would abort with a long message; one line says it better.
-    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
-        std::fputs("ldfo: no display found (DISPLAY is not set); "
-                   "start it inside a graphical session\n",
-                   stderr);
+    // Qt would abort with a page of plugin advice; one line says it better.
+    if (const std::string missing = ui::MissingDisplay(); !missing.empty()) {
+        std::fprintf(stderr, "ldfo: %s\n", missing.c_str());
         return 1;
     }
     calc::SetupArithmeticMode();

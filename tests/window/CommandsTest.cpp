@@ -239,6 +239,11 @@ private slots:
             seen = true;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
+        // Should the checks above fail, the box still goes away.
+        QTimer::singleShot(5000, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
         ClickCalculate();
         QVERIFY(seen);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

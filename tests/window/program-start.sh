@@ -4,13 +4,24 @@
 set -uo pipefail
 program=$1
 
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
-status=$?
-if [ "$status" -eq 0 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] \
-   || [[ $output != "ldfo: no display found"* ]]; then
-  echo "without a display: status $status, output:"; printf '%s\n' "$output"
-  exit 1
-fi
+# $1 the display to name, empty for none; $2 how the one line begins.
+expect_one_line_failure() {
+  local output status
+  if [ -z "$1" ]; then
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+  else
+    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$1" "$program" 2>&1)
+  fi
+  status=$?
+  if [ "$status" -eq 0 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] \
+     || [[ $output != "$2"* ]]; then
+    echo "display '$1': status $status, output:"; printf '%s\n' "$output"
+    exit 1
+  fi
+}
+expect_one_line_failure "" "ldfo: no display found"
+# A display number no X server listens on.
+expect_one_line_failure ":4093" "ldfo: cannot open the display :4093"
 
 # Were the command line given to Qt, it would ask for the X11 platform,
 # which has no display here, and end the program.
