@@ -2,11 +2,13 @@
 
 #include "TApplication.h"
 #include "TEdit.h"
+#include "X11FrameExtents.h"
 #include "X11IconName.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -104,16 +106,35 @@ void TForm::ShowInState(TShowState state)
     }
 }
 
+QSize TForm::FrameSize() const
+{
+    const QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    return size().grownBy(frame);
+}
+
 void TForm::CenterOnPrimaryScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    // move() places the frame's top-left corner.
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    const QSize outer = FrameSize();
+    const QPoint place(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                       area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(place);
+    else
+        move(place);
+}
+
+void TForm::RecenterOnceFramed()
+{
+    if (!recentringPending_ || FrameSize() == size() || isMaximized())
+        return;
+    recentringPending_ = false;
+    frameWatch_.reset();
+    CenterOnPrimaryScreen();
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -125,7 +146,11 @@ void TForm::showEvent(QShowEvent* event)
     SetX11IconName(this, windowIconText());
     if (position_ == TPosition::poScreenCenter) {
         CenterOnPrimaryScreen();
-        recentringPending_ = frameGeometry().size() == size();
+        // The window manager frames the window only once it is up; the
+        // centring is redone once for the frame's real size.
+        recentringPending_ = FrameSize() == size();
+        if (recentringPending_)
+            frameWatch_ = X11FrameExtentsWatch::Start(this, [this] { RecenterOnceFramed(); });
     }
     if (activeControl_) {
         activeControl_->setFocus(Qt::OtherFocusReason);
@@ -136,20 +161,11 @@ void TForm::showEvent(QShowEvent* event)
 
 bool TForm::event(QEvent* event)
 {
-    // Until the window manager has framed the window, its frame size is
-    // unknown; the centring is redone once it is, unless the user was
-    // quicker.
     if (recentringPending_) {
-        const QRect frame = frameGeometry();
-        const QRect client = geometry();
-        const bool framed = frame != client && frame.contains(client);
-        if (framed && !isMaximized()) {
-            recentringPending_ = false;
-            CenterOnPrimaryScreen();
-        }
+        // Other window managers may have told the frame by now.
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
-            recentringPending_ = false;
+        if (type == QEvent::Paint || type == QEvent::WindowActivate)
+            RecenterOnceFramed();
     }
     return QWidget::event(event);
 }

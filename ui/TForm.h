@@ -4,11 +4,13 @@
 
 #include "BiDiMode.h"
 #include "PlatformSettings.h"
+#include "X11FrameExtents.h"
 
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 
 namespace ui {
 
@@ -46,7 +48,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize FrameSize() const;
     void CenterOnPrimaryScreen();
+    void RecenterOnceFramed();
     void UpdateTitle();
     void UpdateSizeLimits();
 
@@ -55,9 +59,8 @@ private:
     TPosition position_ = TPosition::poDesigned;
     QWidget* activeControl_ = nullptr;
     bool shownBefore_ = false;
-    // The frame a window manager adds is known only once it has put the
-    // window up; the centring is redone once for the frame's real size.
     bool recentringPending_ = false;
+    std::unique_ptr<X11FrameExtentsWatch> frameWatch_;
 };
 
 }  // namespace ui
