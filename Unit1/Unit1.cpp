@@ -48,6 +48,9 @@ ui::TButton* MakeButton(TForm1* form, const char* caption, int left, void (TForm
 
 TForm1::TForm1()
 {
+    // Everything reads right-to-left under that language support, except
+    // Button1; the controls take it over as they are made.
+    SetBiDiMode(ui::TBiDiMode::bdRightToLeftNoAlign);
     SetCaption(QStringLiteral("Расчёт Ld и Fo"));
     SetClientSize(595, 366);
     SetBorderIcons(true);
@@ -86,9 +89,6 @@ TForm1::TForm1()
     SetTabOrder({Button1, Button2, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Memo1});
     SetActiveControl(Edit1);
 
-    // Everything reads right-to-left under that language support, except
-    // Button1.
-    SetBiDiMode(ui::TBiDiMode::bdRightToLeftNoAlign);
     ui::SetBiDiMode(Button1, ui::TBiDiMode::bdLeftToRight);
 }
 
