@@ -236,6 +236,13 @@ private slots:
             QCOMPARE(box->icon(), QMessageBox::Critical);
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            // The window takes no input while the box is up. Sent to the
+            // window as the window system would, so modality applies.
+            QWindow* window = Form1->windowHandle();
+            QTest::mouseClick(window, Qt::LeftButton, {}, Form1->Button1->geometry().center());
+            QTest::keyClick(window, Qt::Key_Tab);
+            QVERIFY(Form1->isVisible());
+            QCOMPARE(Form1->focusWidget(), Form1->Button2);
             seen = true;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
