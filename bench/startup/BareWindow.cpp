@@ -1,5 +1,15 @@
 // bare-qt-window: the window's widgets straight on Qt Widgets, without our
 // layer: the yardstick for the start-up time of ldfo.
+//
+// Switches for trying cuts, by environment:
+//   BARE_ICON=auto  the icon read as ldfo reads it, by QIcon(path) (default)
+//   BARE_ICON=png   the icon read with its format named, which spares Qt
+//                   loading every image format plugin to guess the format
+//   BARE_ICON=none  no icon
+//   BARE_TIMING=1   print milliseconds since exec, and CPU milliseconds, at
+//                   each step to stderr, as "  12.3 ms  step" and
+//                   "  8.1 ms  step_cpu" lines, which measure.sh collects
+//                   (exec time from first-frame-watch's FIRST_FRAME_WATCH_EXEC_NS)
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -10,7 +20,26 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
 namespace {
+
+void Mark(const char* step)
+{
+    static const bool on = std::getenv("BARE_TIMING") != nullptr;
+    static const char* exec = std::getenv("FIRST_FRAME_WATCH_EXEC_NS");
+    if (!on)
+        return;
+    timespec now{}, cpu{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double ns = now.tv_sec * 1e9 + now.tv_nsec - (exec ? std::atof(exec) : 0);
+    std::fprintf(stderr, "%8.1f ms  %s\n%8.1f ms  %s_cpu\n", ns / 1e6, step,
+                 (cpu.tv_sec * 1e9 + cpu.tv_nsec) / 1e6, step);
+}
 
 QFont Bold(int pixelSize)
 {
@@ -20,20 +49,48 @@ QFont Bold(int pixelSize)
     return font;
 }
 
+bool Is(const char* variable, const char* value)
+{
+    const char* set = std::getenv(variable);
+    return set != nullptr && std::strcmp(set, value) == 0;
+}
+
+// Marks the first paint of the window.
+class Window : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!painted_)
+            Mark("painted");
+        painted_ = true;
+    }
+
+private:
+    bool painted_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    Mark("main");
     QApplication application(argc, argv);
-    QWidget window;
+    Mark("application");
+    Window window;
     window.setWindowTitle(QStringLiteral("Расчёт Ld и Fo"));
-    window.setWindowIcon(QIcon(QStringLiteral(":/ldfo/icon.png")));
+    const QString icon = QStringLiteral(":/ldfo/icon.png");
+    if (Is("BARE_ICON", "png"))
+        window.setWindowIcon(QIcon(QPixmap(icon, "PNG")));
+    else if (!Is("BARE_ICON", "none"))
+        window.setWindowIcon(QIcon(icon));
     window.setFixedSize(595, 366);
+    Mark("icon");
 
     auto* picture = new QLabel(&window);
     picture->setGeometry(8, 8, 580, 320);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/ldfo/schematic.png")));
+    Mark("picture");
 
     const struct { int left, top, width, height, font; const char* text; } fields[] = {
         {127, 251, 36, 26, 15, "22"}, {272, 122, 45, 26, 15, "820"},
@@ -61,7 +118,9 @@ int main(int argc, char** argv)
     exit->setGeometry(530, 336, 57, 25);
     exit->setFont(Bold(13));
     QObject::connect(exit, &QPushButton::clicked, &window, &QWidget::close);
+    Mark("widgets");
 
     window.show();
+    Mark("shown");
     return application.exec();
 }

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <string>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,8 +84,13 @@ int main(int argc, char** argv)
     XSync(display, False);
 
     const double start = NowMs();
+    // for programs that print their own timestamps since exec
+    setenv("FIRST_FRAME_WATCH_EXEC_NS", std::to_string(static_cast<long long>(start * 1e6)).c_str(), 1);
     const pid_t child = fork();
     if (child == 0) {
+        // A group of its own, so that a wrapper (strace, perf) and the
+        // program both end with it.
+        setpgid(0, 0);
         close(ConnectionNumber(display));
         execvp(argv[4], argv + 4);
         std::perror("first-frame-watch: exec");
@@ -119,7 +125,7 @@ int main(int argc, char** argv)
                 painted = NowMs() - start;
         }
     }
-    kill(child, SIGTERM);
+    kill(-child, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);

@@ -35,26 +35,34 @@ names=(); commands=()
 while [ $# -ge 2 ]; do names+=("$1"); commands+=("$2"); shift 2; done
 point=(97 51 00ffff)  # inside Edit5: cyan once the window has painted its fields
 results=$(mktemp)
+marks=$(mktemp)
 for round in $(seq 0 "$runs"); do  # round 0 warms the caches and the bus up and is not counted
   for i in "${!names[@]}"; do
     read -ra words <<<"${commands[$i]}"
     assignments=(QT_QPA_PLATFORM=xcb)
     while [[ ${words[0]} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do assignments+=("${words[0]}"); words=("${words[@]:1}"); done
-    line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>/dev/null) || line=failed
+    line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>"$marks") || line=failed
+    # steps a program timed itself ("  12.3 ms  step name", see BareWindow.cpp)
+    line+=$(sed -nE 's/^ *([0-9.]+) ms  ([a-z_]+)$/ \2_ms=\1/p' "$marks" | tr -d '\n')
     [ "$round" -eq 0 ] && continue
     echo "${names[$i]} $line" | tee -a "$results"
   done
 done
-echo "--- medians of $runs runs each"
+rm -f "$marks"
+echo "--- medians of $runs runs each (ratios to ${names[-1]})"
 awk -v order="${names[*]}" '
-  $2 != "failed" { split($2, f, "="); split($4, p, "="); split($5, u, "=")
-                   t[$1, ++n[$1]] = f[2]; cpu[$1, n[$1]] = u[2]; if (p[2] > mem[$1]) mem[$1] = p[2] }
-  function median(name, of,   i, j, k, a, c) {
-    c = n[name]; for (i = 1; i <= c; i++) a[i] = of == "cpu" ? cpu[name, i] : t[name, i]
+  function median(name, key,   i, j, k, a, c) {
+    c = n[name, key]; for (i = 1; i <= c; i++) a[i] = v[name, key, i]
     for (i = 2; i <= c; i++) { k = a[i]; for (j = i - 1; j >= 1 && a[j] > k; j--) a[j + 1] = a[j]; a[j + 1] = k }
-    return c % 2 ? a[(c + 1) / 2] : (a[c / 2] + a[c / 2 + 1]) / 2 }
-  END { count = split(order, names, " "); last = median(names[count]); lastcpu = median(names[count], "cpu")
-        for (i = 1; i <= count; i++) { m = median(names[i]); c = median(names[i], "cpu")
-          printf "%-20s first frame %6.1f ms (x%.2f)  cpu %6.1f ms (x%.2f)  peak %5.1f MiB  [%d runs, ratios to %s]\n",
-                 names[i], m, m / last, c, c / lastcpu, mem[names[i]] / 1024, n[names[i]], names[count] } }' "$results"
+    return c == 0 ? 0 : c % 2 ? a[(c + 1) / 2] : (a[c / 2] + a[c / 2 + 1]) / 2 }
+  $2 != "failed" { for (f = 2; f <= NF; f++) { split($f, kv, "="); if (!((kv[1]) in seen)) { seen[kv[1]] = 1; keys[++nk] = kv[1] }
+                                                v[$1, kv[1], ++n[$1, kv[1]]] = kv[2] } }
+  END { count = split(order, names, " "); last = names[count]
+        for (i = 1; i <= count; i++) {
+          printf "%-20s first frame %6.1f ms (x%.2f)  cpu %6.1f ms (x%.2f)  peak %5.1f MiB  [%d runs]\n", names[i],
+                 median(names[i], "first_frame_ms"), median(names[i], "first_frame_ms") / median(last, "first_frame_ms"),
+                 median(names[i], "cpu_ms"), median(names[i], "cpu_ms") / median(last, "cpu_ms"),
+                 median(names[i], "peak_kib") / 1024, n[names[i], "first_frame_ms"]
+          for (k = 1; k <= nk; k++) if (keys[k] !~ /^(first_frame_ms|map_ms|cpu_ms|peak_kib)$/ && n[names[i], keys[k]])
+            printf "%-20s   %-24s %6.1f ms\n", "", keys[k], median(names[i], keys[k]) } }' "$results"
 rm -f "$results"
