@@ -6,15 +6,19 @@
 //   BARE_ICON=png   the icon read with its format named, which spares Qt
 //                   loading every image format plugin to guess the format
 //   BARE_ICON=none  no icon
-//   BARE_TIMING=1   print milliseconds since exec, and CPU milliseconds, at
-//                   each step to stderr, as "  12.3 ms  step" and
-//                   "  8.1 ms  step_cpu" lines, which measure.sh collects
+//   BARE_PICTURE=raw  the picture drawn from pixels decoded at build time
+//                   (RawSchematic.cpp) instead of a QLabel showing the PNG
+//   BARE_TIMING=1   print at each step the milliseconds since exec, the CPU
+//                   milliseconds and the page faults so far to stderr, as
+//                   "  12.3 ms  step", "  8.1 ms  step_cpu" and
+//                   "  640 faults  step" lines, which measure.sh collects
 //                   (exec time from first-frame-watch's FIRST_FRAME_WATCH_EXEC_NS)
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +28,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
+
+#include "RawSchematic.h"
 
 namespace {
 
@@ -37,8 +44,10 @@ void Mark(const char* step)
     clock_gettime(CLOCK_MONOTONIC, &now);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     const double ns = now.tv_sec * 1e9 + now.tv_nsec - (exec ? std::atof(exec) : 0);
-    std::fprintf(stderr, "%8.1f ms  %s\n%8.1f ms  %s_cpu\n", ns / 1e6, step,
-                 (cpu.tv_sec * 1e9 + cpu.tv_nsec) / 1e6, step);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "%8.1f ms  %s\n%8.1f ms  %s_cpu\n%8ld faults  %s\n", ns / 1e6, step,
+                 (cpu.tv_sec * 1e9 + cpu.tv_nsec) / 1e6, step, usage.ru_minflt + usage.ru_majflt, step);
 }
 
 QFont Bold(int pixelSize)
@@ -69,6 +78,20 @@ private:
     bool painted_ = false;
 };
 
+// Shows the build-time decoded pixels in place, without a copy.
+class RawPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QImage image(raw_schematic_rgb32, RawSchematicWidth, RawSchematicHeight,
+                           RawSchematicWidth * 4, QImage::Format_RGB32);
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,10 +109,14 @@ int main(int argc, char** argv)
     window.setFixedSize(595, 366);
     Mark("icon");
 
-    auto* picture = new QLabel(&window);
-    picture->setGeometry(8, 8, 580, 320);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QStringLiteral(":/ldfo/schematic.png")));
+    if (Is("BARE_PICTURE", "raw")) {
+        (new RawPicture(&window))->setGeometry(8, 8, 580, 320);
+    } else {
+        auto* picture = new QLabel(&window);
+        picture->setGeometry(8, 8, 580, 320);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(QPixmap(QStringLiteral(":/ldfo/schematic.png")));
+    }
     Mark("picture");
 
     const struct { int left, top, width, height, font; const char* text; } fields[] = {

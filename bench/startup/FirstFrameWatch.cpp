@@ -8,10 +8,12 @@
 // (XDamage) and only then reads that pixel.
 //
 // Usage: first-frame-watch X Y RRGGBB program [args...]
-// Prints one line: "first_frame_ms=... map_ms=... peak_kib=... cpu_ms=..."
+// Prints one line: "first_frame_ms=... map_ms=... peak_kib=... cpu_ms=...
+// page_faults=..."
 // and exits 0, or 1 with a reason when the frame does not come within 10 s.
 // cpu_ms is the program's user + system time, which a busy machine
-// disturbs less than the wall-clock times.
+// disturbs less than the wall-clock times; on a virtual machine page
+// faults are dear, so their count is given too.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -135,7 +137,7 @@ int main(int argc, char** argv)
     }
     const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
                        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("first_frame_ms=%.1f map_ms=%.1f peak_kib=%ld cpu_ms=%.1f\n", painted, mapped,
-                usage.ru_maxrss, cpu);
+    std::printf("first_frame_ms=%.1f map_ms=%.1f peak_kib=%ld cpu_ms=%.1f page_faults=%ld\n", painted,
+                mapped, usage.ru_maxrss, cpu, usage.ru_minflt + usage.ru_majflt);
     return 0;
 }

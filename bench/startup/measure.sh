@@ -43,7 +43,7 @@ for round in $(seq 0 "$runs"); do  # round 0 warms the caches and the bus up and
     while [[ ${words[0]} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do assignments+=("${words[0]}"); words=("${words[@]:1}"); done
     line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>"$marks") || line=failed
     # steps a program timed itself ("  12.3 ms  step name", see BareWindow.cpp)
-    line+=$(sed -nE 's/^ *([0-9.]+) ms  ([a-z_]+)$/ \2_ms=\1/p' "$marks" | tr -d '\n')
+    line+=$(sed -nE 's/^ *([0-9.]+) ms  ([a-z_]+)$/ \2_ms=\1/p; s/^ *([0-9]+) faults  ([a-z_]+)$/ \2_faults=\1/p' "$marks" | tr -d '\n')
     [ "$round" -eq 0 ] && continue
     echo "${names[$i]} $line" | tee -a "$results"
   done
@@ -59,10 +59,10 @@ awk -v order="${names[*]}" '
                                                 v[$1, kv[1], ++n[$1, kv[1]]] = kv[2] } }
   END { count = split(order, names, " "); last = names[count]
         for (i = 1; i <= count; i++) {
-          printf "%-20s first frame %6.1f ms (x%.2f)  cpu %6.1f ms (x%.2f)  peak %5.1f MiB  [%d runs]\n", names[i],
-                 median(names[i], "first_frame_ms"), median(names[i], "first_frame_ms") / median(last, "first_frame_ms"),
+          printf "%-20s first frame %6.1f ms (x%.2f)  cpu %6.1f ms (x%.2f)  peak %5.1f MiB  faults %5d  [%d runs]\n",
+                 names[i], median(names[i], "first_frame_ms"), median(names[i], "first_frame_ms") / median(last, "first_frame_ms"),
                  median(names[i], "cpu_ms"), median(names[i], "cpu_ms") / median(last, "cpu_ms"),
-                 median(names[i], "peak_kib") / 1024, n[names[i], "first_frame_ms"]
-          for (k = 1; k <= nk; k++) if (keys[k] !~ /^(first_frame_ms|map_ms|cpu_ms|peak_kib)$/ && n[names[i], keys[k]])
-            printf "%-20s   %-24s %6.1f ms\n", "", keys[k], median(names[i], keys[k]) } }' "$results"
+                 median(names[i], "peak_kib") / 1024, median(names[i], "page_faults"), n[names[i], "first_frame_ms"]
+          for (k = 1; k <= nk; k++) if (keys[k] !~ /^(first_frame_ms|map_ms|cpu_ms|peak_kib|page_faults)$/ && n[names[i], keys[k]])
+            printf "%-20s   %-24s %7.1f\n", "", keys[k], median(names[i], keys[k]) } }' "$results"
 rm -f "$results"
