@@ -14,20 +14,8 @@ watch=$build/bin/first-frame-watch
 [ -x "$watch" ] || { echo "measure.sh: build the target first-frame-watch in $build first" >&2; exit 2; }
 
 if [ -z "${MEASURE_IN_SESSION:-}" ]; then
-  # Own process group, so the cleanup ends everything started here.
-  [ "$(ps -o pgid= $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
-  trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true' EXIT
-  displays=$(mktemp)
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$displays" >/dev/null 2>&1 &
-  for _ in $(seq 200); do [ -s "$displays" ] && break; sleep 0.05; done
-  DISPLAY=:$(cat "$displays"); export DISPLAY; rm -f "$displays"
-  openbox --sm-disable >/dev/null 2>&1 &
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
-  # The bus daemon's chatter goes nowhere; the script gets its stderr back.
-  MEASURE_IN_SESSION=1 dbus-run-session -- "$0" "$@" 3>&2 2>/dev/null
-  exit
+  MEASURE_IN_SESSION=1 exec "$(dirname "$0")/x-session.sh" "$0" "$@"
 fi
-exec 2>&3 3>&-
 
 shift
 runs=$1; shift

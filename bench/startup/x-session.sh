@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a command inside a private X session: Xvfb (1280x1024x24), openbox
+# and a D-Bus session bus. Everything it starts ends with it.
+#   x-session.sh command [args...]
+set -euo pipefail
+# Own process group, so the cleanup reaches everything started here.
+[ "$(ps -o pgid= $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
+trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true' EXIT
+trap 'exit 143' TERM INT
+displays=$(mktemp)
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$displays" >/dev/null 2>&1 &
+for _ in $(seq 200); do [ -s "$displays" ] && break; sleep 0.05; done
+DISPLAY=:$(cat "$displays"); export DISPLAY; rm -f "$displays"
+openbox --sm-disable >/dev/null 2>&1 &
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+# The bus daemon's chatter goes nowhere; the command keeps our stderr.
+dbus-run-session -- bash -c 'exec 2>&3 3>&-; exec "$@"' x-session "$@" 3>&2 2>/dev/null
