@@ -1,11 +1,12 @@
 """The accessibility bus lists the six fields with their names and texts,
-the empty read-only result box and the two buttons."""
+the empty read-only result box and the two buttons; the focus starts in C1
+with its text selected, so typing replaces it."""
 import pyatspi
 
 import xsession
 from atspi_tree import application_of, describe, descendants, find, states_of, text_of
-from ldfo_window import start_ldfo, wait_for_main_window
-from xsession import check
+from ldfo_window import start_ldfo, type_text, wait_for_main_window, wait_until_active
+from xsession import check, wait_for
 
 FIELDS = (("C1", "22"), ("C2", "820"), ("C3", "330"), ("Cs", "6,3"),
           ("F1", "8862,531"), ("F2", "8866,043"))
@@ -13,7 +14,7 @@ FIELDS = (("C1", "22"), ("C2", "820"), ("C3", "330"), ("Cs", "6,3"),
 
 def test(session):
     ldfo = start_ldfo(session)
-    wait_for_main_window(ldfo)
+    window = wait_for_main_window(ldfo)
     app = application_of(ldfo.pid)
     tree = "\n".join(describe(node) for node in descendants(app))
 
@@ -31,6 +32,10 @@ def test(session):
 
     buttons = [node.name for node in find(app, role=pyatspi.ROLE_PUSH_BUTTON)]
     check(sorted(buttons) == sorted(["Расчёт", "Выход"]), f"buttons {buttons}\n{tree}")
+
+    wait_until_active(window)
+    type_text("47")
+    wait_for("C1 to read '47'", lambda: text_of(editable[0]) == "47")
 
 
 if __name__ == "__main__":

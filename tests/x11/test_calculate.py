@@ -4,6 +4,7 @@ import os
 
 import pyatspi
 
+import screenshot
 import xsession
 from atspi_tree import application_of, describe, descendants, find, states_of, text_of
 from ldfo_window import (CONTROLS, click_control, key, start_ldfo, type_text, wait_for_exit,
@@ -60,6 +61,7 @@ def test(session):
                       if node.getRole() == pyatspi.ROLE_LABEL]
     wait_for(f"the box to say {message!r} (labels: {labels()})", lambda: message in labels())
     wait_until_active(box)
+    screenshot.take().save_png(os.path.join(session.artefacts, "error-box.png"))
     key("Return")
     wait_for("the error box to close", lambda: not windows_of(ldfo, "Di & Vo"))
     wait_until_active(window)
@@ -76,6 +78,7 @@ def test(session):
     wait_for("the focus on Расчёт", lambda: pyatspi.STATE_FOCUSED in states_of(calculate))
     key("Return")
     shows(line("Lкв =7,262 мГн;    Fo =8861,716 кГц;"))
+    screenshot.take().save_png(os.path.join(session.artefacts, "result.png"))
 
     click_control(window, CONTROLS["Button1"])
     code = wait_for_exit(ldfo)
