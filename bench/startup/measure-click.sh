@@ -25,3 +25,4 @@ for _ in $(seq "$runs"); do
   kill "$ldfo"; wait "$ldfo" 2>/dev/null || true
 done
 printf '%s\n' "${times[@]}" | grep -v failed | sort -n | awk '{ a[++n] = $1 } END { printf "--- median click to painted result %.2f ms over %d runs\n", n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2, n }'
+! printf '%s\n' "${times[@]}" | grep -q failed

@@ -29,7 +29,7 @@ for round in $(seq 0 "$runs"); do  # round 0 warms the caches and the bus up and
     read -ra words <<<"${commands[$i]}"
     assignments=(QT_QPA_PLATFORM=xcb)
     while [[ ${words[0]} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do assignments+=("${words[0]}"); words=("${words[@]:1}"); done
-    line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>"$marks") || line=failed
+    line=$(env "${assignments[@]}" "$watch" "${point[@]}" "${words[@]}" 2>"$marks") || line=" failed"
     # steps a program timed itself ("  12.3 ms  step name", see BareWindow.cpp)
     line+=$(sed -nE 's/^ *([0-9.]+) ms  ([a-z_]+)$/ \2_ms=\1/p; s/^ *([0-9]+) faults  ([a-z_]+)$/ \2_faults=\1/p' "$marks" | tr -d '\n')
     [ "$round" -eq 0 ] && continue
@@ -53,4 +53,6 @@ awk -v order="${names[*]}" '
                  median(names[i], "peak_kib") / 1024, median(names[i], "page_faults"), n[names[i], "first_frame_ms"]
           for (k = 1; k <= nk; k++) if (keys[k] !~ /^(first_frame_ms|map_ms|cpu_ms|peak_kib|page_faults)$/ && n[names[i], keys[k]])
             printf "%-20s   %-24s %7.1f\n", "", keys[k], median(names[i], keys[k]) } }' "$results"
+failures=$(grep -c ' failed$' "$results" || true)
 rm -f "$results"
+[ "$failures" -eq 0 ] || { echo "measure.sh: $failures runs did not paint" >&2; exit 1; }
