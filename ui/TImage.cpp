@@ -12,7 +12,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::LoadPicture(const QString& path, QSize fallbackSize)
 {
     if (!picture_.load(path)) {
-        picture_ = QPixmap(fallbackSize);
+        picture_ = QImage(fallbackSize, QImage::Format_RGB32);
         picture_.fill(Qt::white);
     }
     update();
@@ -21,7 +21,7 @@ void TImage::LoadPicture(const QString& path, QSize fallbackSize)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, picture_);
 }
 
 }  // namespace ui

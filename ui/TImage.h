@@ -2,6 +2,7 @@
 // clipped to the control; it never takes the focus.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,13 +14,15 @@ public:
 
     // A picture that cannot be loaded leaves a white one of fallbackSize.
     void LoadPicture(const QString& path, QSize fallbackSize);
-    const QPixmap& Picture() const { return picture_; }
+    QPixmap Picture() const { return QPixmap::fromImage(picture_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    // Kept as decoded and drawn as it is: making a pixmap of it at start-up
+    // costs more (a converted copy, made on pool threads) than drawing it.
+    QImage picture_;
 };
 
 }  // namespace ui
