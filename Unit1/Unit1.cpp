@@ -57,7 +57,8 @@ TForm1::TForm1()
     SetPosition(ui::TPosition::poScreenCenter);
     SetColor(ui::clBtnFace());
     setFont(ui::MakeFont(FontName, 16, true));
-    setWindowIcon(QIcon(QStringLiteral(":/ldfo/icon.png")));
+    const QString icon = QStringLiteral(":/ldfo/icon.png");
+    setWindowIcon(QIcon(QPixmap::fromImage(ui::TImage::ReadPicture(icon))));
 
     // Created first so that the fields lie on top of it.
     Image1 = new ui::TImage(this);

@@ -2,6 +2,7 @@
 #include "Unit1/Unit1.h"
 #include "ui/DisplayCheck.h"
 #include "ui/TApplication.h"
+#include "ui/TImage.h"
 
 #include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
@@ -22,7 +23,8 @@ int main()
 
     ui::TApplication application;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ldfo.ldfo"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ldfo/icon.png")));
+    const QString icon = QStringLiteral(":/ldfo/icon.png");
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::TImage::ReadPicture(icon))));
     ui::Application->SetTitle(QStringLiteral("Di & Vo"));
     ui::Application->CreateForm(Form1);
     ui::Application->Run();

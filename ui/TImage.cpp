@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 namespace ui {
@@ -9,9 +11,17 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QImage TImage::ReadPicture(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 void TImage::LoadPicture(const QString& path, QSize fallbackSize)
 {
-    if (!picture_.load(path)) {
+    picture_ = ReadPicture(path);
+    if (picture_.isNull()) {
         picture_ = QImage(fallbackSize, QImage::Format_RGB32);
         picture_.fill(Qt::white);
     }

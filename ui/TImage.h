@@ -14,6 +14,9 @@ public:
 
     // A picture that cannot be loaded leaves a white one of fallbackSize.
     void LoadPicture(const QString& path, QSize fallbackSize);
+    // An image file read by the format its name ends in. Left to guess,
+    // Qt would first load every image format plugin to ask it.
+    static QImage ReadPicture(const QString& path);
     QPixmap Picture() const { return QPixmap::fromImage(picture_); }
 
 protected:
