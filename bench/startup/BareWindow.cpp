@@ -2,12 +2,14 @@
 // layer: the yardstick for the start-up time of ldfo.
 //
 // Switches for trying cuts, by environment:
-//   BARE_ICON=auto  the icon read as ldfo reads it, by QIcon(path) (default)
-//   BARE_ICON=png   the icon read with its format named, which spares Qt
-//                   loading every image format plugin to guess the format
 //   BARE_ICON=none  no icon
+//   BARE_PNG_ONLY=1 the icon and the picture read as PNG with format
+//                   detection off: otherwise Qt loads every image format
+//                   plugin to ask it whether it reads the file
 //   BARE_PICTURE=raw  the picture drawn from pixels decoded at build time
 //                   (RawSchematic.cpp) instead of a QLabel showing the PNG
+//   BARE_PICTURE=image  the PNG decoded into a QImage and drawn as it is,
+//                   without the conversion a QPixmap makes
 //   BARE_TIMING=1   print at each step the milliseconds since exec, the CPU
 //                   milliseconds and the page faults so far to stderr, as
 //                   "  12.3 ms  step", "  8.1 ms  step_cpu" and
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -78,18 +81,24 @@ private:
     bool painted_ = false;
 };
 
-// Shows the build-time decoded pixels in place, without a copy.
-class RawPicture : public QWidget {
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Draws an image as it is: the build-time decoded pixels in place, without
+// a copy, or a decoded PNG without converting it first.
+class ImagePicture : public QWidget {
 public:
-    using QWidget::QWidget;
+    ImagePicture(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QImage image(raw_schematic_rgb32, RawSchematicWidth, RawSchematicHeight,
-                           RawSchematicWidth * 4, QImage::Format_RGB32);
-        QPainter(this).drawImage(0, 0, image);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+
+private:
+    QImage image_;
 };
 
 }  // namespace
@@ -102,20 +111,26 @@ int main(int argc, char** argv)
     Window window;
     window.setWindowTitle(QStringLiteral("Расчёт Ld и Fo"));
     const QString icon = QStringLiteral(":/ldfo/icon.png");
-    if (Is("BARE_ICON", "png"))
-        window.setWindowIcon(QIcon(QPixmap(icon, "PNG")));
+    if (Is("BARE_PNG_ONLY", "1"))
+        window.setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(icon))));
     else if (!Is("BARE_ICON", "none"))
         window.setWindowIcon(QIcon(icon));
     window.setFixedSize(595, 366);
     Mark("icon");
 
     if (Is("BARE_PICTURE", "raw")) {
-        (new RawPicture(&window))->setGeometry(8, 8, 580, 320);
+        const QImage pixels(raw_schematic_rgb32, RawSchematicWidth, RawSchematicHeight,
+                            RawSchematicWidth * 4, QImage::Format_RGB32);
+        (new ImagePicture(&window, pixels))->setGeometry(8, 8, 580, 320);
+    } else if (Is("BARE_PICTURE", "image")) {
+        const QImage decoded(QStringLiteral(":/ldfo/schematic.png"));
+        (new ImagePicture(&window, decoded))->setGeometry(8, 8, 580, 320);
     } else {
         auto* picture = new QLabel(&window);
         picture->setGeometry(8, 8, 580, 320);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(QPixmap(QStringLiteral(":/ldfo/schematic.png")));
+        const QString path = QStringLiteral(":/ldfo/schematic.png");
+        picture->setPixmap(Is("BARE_PNG_ONLY", "1") ? QPixmap::fromImage(ReadPng(path)) : QPixmap(path));
     }
     Mark("picture");
 
