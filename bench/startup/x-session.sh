@@ -5,7 +5,8 @@
 set -euo pipefail
 # Own process group, so the cleanup reaches everything started here.
 [ "$(ps -o pgid= $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
-trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true' EXIT
+XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR  # Qt's run-time files
+trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 trap 'exit 143' TERM INT
 displays=$(mktemp)
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$displays" >/dev/null 2>&1 &

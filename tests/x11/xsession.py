@@ -5,6 +5,7 @@ Each test runs in its own process group under its own D-Bus session bus
 process of the group is ended, so nothing outlives the test.
 """
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -49,9 +50,13 @@ class Session:
     def __init__(self, artefacts):
         self.artefacts = artefacts
         self.processes = []
+        self.runtime_dir = None
         os.makedirs(artefacts, exist_ok=True)
 
     def start(self):
+        # Qt keeps its run-time files here; without it, it warns and picks one.
+        self.runtime_dir = tempfile.mkdtemp(prefix="ldfo-x11-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime_dir
         self._start_xvfb()
         self.spawn(["openbox", "--sm-disable"], "openbox")
         # openbox is managing once it has set its check window on the root.
@@ -89,6 +94,8 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 def _end_process_group():
