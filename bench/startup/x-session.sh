@@ -4,7 +4,7 @@
 #   x-session.sh command [args...]
 set -euo pipefail
 # Own process group, so the cleanup reaches everything started here.
-[ "$(ps -o pgid= $$ | tr -d ' ')" = "$$" ] || exec setsid "$0" "$@"
+if [ -z "${X_SESSION_OWN_GROUP:-}" ]; then X_SESSION_OWN_GROUP=1 exec setsid --wait "$0" "$@"; fi
 XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR  # Qt's run-time files
 trap 'trap "" TERM; kill -TERM -$$ 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 trap 'exit 143' TERM INT
@@ -14,5 +14,7 @@ for _ in $(seq 200); do [ -s "$displays" ] && break; sleep 0.05; done
 DISPLAY=:$(cat "$displays"); export DISPLAY; rm -f "$displays"
 openbox --sm-disable >/dev/null 2>&1 &
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
-# The bus daemon's chatter goes nowhere; the command keeps our stderr.
-dbus-run-session -- bash -c 'exec 2>&3 3>&-; exec "$@"' x-session "$@" 3>&2 2>/dev/null
+# The bus daemon's chatter goes nowhere; the command keeps our stderr. In
+# the background, so that a TERM ends the session at once.
+dbus-run-session -- bash -c 'exec 2>&3 3>&-; exec "$@"' x-session "$@" 3>&2 2>/dev/null &
+wait $!
