@@ -123,7 +123,8 @@ int main(int argc, char** argv)
                             RawSchematicWidth * 4, QImage::Format_RGB32);
         (new ImagePicture(&window, pixels))->setGeometry(8, 8, 580, 320);
     } else if (Is("BARE_PICTURE", "image")) {
-        const QImage decoded(QStringLiteral(":/ldfo/schematic.png"));
+        const QString path = QStringLiteral(":/ldfo/schematic.png");
+        const QImage decoded = Is("BARE_PNG_ONLY", "1") ? ReadPng(path) : QImage(path);
         (new ImagePicture(&window, decoded))->setGeometry(8, 8, 580, 320);
     } else {
         auto* picture = new QLabel(&window);
