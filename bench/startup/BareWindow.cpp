@@ -17,6 +17,7 @@
 //                   (exec time from first-frame-watch's FIRST_FRAME_WATCH_EXEC_NS)
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -134,6 +135,10 @@ int main(int argc, char** argv)
         picture->setPixmap(Is("BARE_PNG_ONLY", "1") ? QPixmap::fromImage(ReadPng(path)) : QPixmap(path));
     }
     Mark("picture");
+
+    // The font database and the first font, apart from the widgets.
+    QFontMetrics(Bold(15)).height();
+    Mark("fonts");
 
     const struct { int left, top, width, height, font; const char* text; } fields[] = {
         {127, 251, 36, 26, 15, "22"}, {272, 122, 45, 26, 15, "820"},
