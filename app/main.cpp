@@ -6,6 +6,7 @@
 
 #include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
+#include "res/version.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -23,6 +24,7 @@ int main()
 
     ui::TApplication application;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ldfo.ldfo"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(res::FileVersion));
     const QString icon = QStringLiteral(":/ldfo/icon.png");
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::TImage::ReadPicture(icon))));
     ui::Application->SetTitle(QStringLiteral("Di & Vo"));
