@@ -7,6 +7,7 @@
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
 #include "calc/ResultLine.h"
+#include "calc/Road.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::array<std::string, 6> DefaultTexts{"22", "820", "330", "6,3", "8862,531", "8866,043"};
+const calc::FieldTexts DefaultTexts = calc::DefaultTexts();
 
 void SetUpDefaults()
 {
@@ -26,11 +27,8 @@ void SetUpDefaults()
 void WholeCommand(benchmark::State& state)
 {
     SetUpDefaults();
-    const std::array<double*, 6> inputs{&calc::C1, &calc::C2, &calc::C3, &calc::Cs, &calc::F1, &calc::F2};
     for (auto _ : state) {
-        for (std::size_t i = 0; i < inputs.size(); ++i)
-            calc::StoreFieldText(*inputs[i], DefaultTexts[i]);
-        calc::CalcCrystal();
+        calc::RunRoad(DefaultTexts);
         std::string line = calc::FormatResultLine(calc::Ld, calc::Fo);
         benchmark::DoNotOptimize(line);
     }

@@ -1,6 +1,8 @@
 // The arguments of ldfo-calc.
 #pragma once
 
+#include "calc/Road.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ struct CommandLine {
     std::optional<char> separator;  // a code page 1251 byte
     bool showQuantities = false;
     bool textsFromStdin = false;  // six lines, for texts longer than an argument may be
-    std::array<std::string, 6> fieldTexts{"22", "820", "330", "6,3", "8862,531", "8866,043"};
+    calc::FieldTexts fieldTexts = calc::DefaultTexts();
 };
 
 // Texts may start with "-" (a negative number); only "--" starts an option.

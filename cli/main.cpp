@@ -2,14 +2,13 @@
 #include "CommandLine.h"
 
 #include "calc/ArithmeticMode.h"
-#include "calc/CalcCrystal.h"
 #include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/ErrorText.h"
 #include "calc/Exceptions.h"
-#include "calc/FieldInput.h"
 #include "calc/Quantities.h"
 #include "calc/ResultLine.h"
+#include "calc/Road.h"
 #include "res/version.h"
 
 #include <array>
@@ -66,12 +65,12 @@ void PrintQuantities()
 int Calculate(const std::array<std::string, 6>& fieldTexts, bool showQuantities)
 {
     using namespace calc;
-    std::array<double*, 6> inputs{&C1, &C2, &C3, &Cs, &F1, &F2};
     int status = 0;
     try {
-        for (std::size_t i = 0; i < inputs.size(); ++i)
-            StoreFieldText(*inputs[i], Utf8ToCp1251(fieldTexts[i]));
-        CalcCrystal();
+        FieldTexts texts;
+        for (int i = 0; i < FieldCount; ++i)
+            texts[i] = Utf8ToCp1251(fieldTexts[i]);
+        RunRoad(texts);
         std::cout << Cp1251ToUtf8(FormatResultLine(Ld, Fo)) << '\n';
     } catch (const EAbort&) {
         status = 1;
