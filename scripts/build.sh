@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests into build/.
+# Configures and builds one tree of CMakePresets.json.
+#   build.sh run     the two programs only, into build/bin
+#   build.sh test    the programs with every test and benchmark, into build/ (the default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build"
+preset=${1:-test}
+cd "$top"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"

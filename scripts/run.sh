@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running need, builds the two programs (no
+# tests), and starts the window.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
-if [ -x "$top/build/bin/ldfo" ]; then
-  exec "$top/build/bin/ldfo"
-fi
-exec "$top/build/bin/ldfo-calc" "$@"
+"$top/scripts/install-deps.sh" run
+"$top/scripts/build.sh" run
+exec "$top/build/bin/ldfo"
