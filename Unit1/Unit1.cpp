@@ -3,10 +3,9 @@
 #include "ui/Cp1251Text.h"
 #include "ui/Graphics.h"
 
-#include "calc/CalcCrystal.h"
-#include "calc/FieldInput.h"
 #include "calc/Quantities.h"
 #include "calc/ResultLine.h"
+#include "calc/Road.h"
 
 #include <array>
 
@@ -20,17 +19,16 @@ struct FieldDescription {
     ui::TEdit* TForm1::*edit;
     int left, top, width, height;
     int fontHeight;
-    const char* text;
-    const char* accessibleName;  // the label beside it in the picture
 };
 
-constexpr std::array<FieldDescription, 6> Fields{{
-    {&TForm1::Edit1, 127, 251, 36, 26, 15, "22", "C1"},
-    {&TForm1::Edit2, 272, 122, 45, 26, 15, "820", "C2"},
-    {&TForm1::Edit3, 336, 272, 45, 26, 15, "330", "C3"},
-    {&TForm1::Edit4, 158, 222, 36, 26, 15, "6,3", "Cs"},
-    {&TForm1::Edit5, 94, 47, 85, 27, 16, "8862,531", "F1"},
-    {&TForm1::Edit6, 94, 78, 85, 27, 16, "8866,043", "F2"},
+// In road order: Edit1 is the road's first field (C1), Edit6 its last (F2).
+constexpr std::array<FieldDescription, calc::FieldCount> Fields{{
+    {&TForm1::Edit1, 127, 251, 36, 26, 15},
+    {&TForm1::Edit2, 272, 122, 45, 26, 15},
+    {&TForm1::Edit3, 336, 272, 45, 26, 15},
+    {&TForm1::Edit4, 158, 222, 36, 26, 15},
+    {&TForm1::Edit5, 94, 47, 85, 27, 16},
+    {&TForm1::Edit6, 94, 78, 85, 27, 16},
 }};
 
 ui::TButton* MakeButton(TForm1* form, const char* caption, int left, void (TForm1::*click)(QObject*))
@@ -65,13 +63,15 @@ TForm1::TForm1()
     Image1->setGeometry(8, 8, 580, 320);
     Image1->LoadPicture(QStringLiteral(":/ldfo/schematic.png"), QSize(590, 320));
 
-    for (const FieldDescription& field : Fields) {
+    for (int i = 0; i < calc::FieldCount; ++i) {
+        const FieldDescription& field = Fields[i];
         auto* edit = new ui::TEdit(this);
         edit->setGeometry(field.left, field.top, field.width, field.height);
         edit->setFont(ui::MakeFont(FontName, field.fontHeight, true));
         edit->SetColor(ui::clAqua);
-        edit->setText(QString::fromUtf8(field.text));
-        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        edit->setText(ui::FromCp1251(calc::DefaultFieldTexts[i]));
+        // The quantity's name, as the label beside the field in the picture.
+        edit->setAccessibleName(ui::FromCp1251(calc::FieldNames[i]));
         this->*field.edit = edit;
     }
 
@@ -95,17 +95,12 @@ TForm1::TForm1()
 
 void TForm1::Button2Click(QObject*)
 {
-    const std::array<std::pair<ui::TEdit*, double*>, 6> inputs{{
-        {Edit1, &calc::C1},
-        {Edit2, &calc::C2},
-        {Edit3, &calc::C3},
-        {Edit4, &calc::Cs},
-        {Edit5, &calc::F1},
-        {Edit6, &calc::F2},
-    }};
-    for (const auto& [edit, quantity] : inputs)
-        calc::StoreFieldText(*quantity, ui::ToCp1251(edit->text()));
-    calc::CalcCrystal();
+    // Reading a field changes nothing, so the six are read first and the
+    // road stores them one by one.
+    calc::FieldTexts texts;
+    for (int i = 0; i < calc::FieldCount; ++i)
+        texts[i] = ui::ToCp1251((this->*Fields[i].edit)->text());
+    calc::RunRoad(texts);
     Memo1->SetText(ui::FromCp1251(calc::FormatResultLine(calc::Ld, calc::Fo)));
 }
 

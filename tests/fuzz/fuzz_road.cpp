@@ -6,13 +6,12 @@
 #include "FuzzCheck.h"
 
 #include "calc/ArithmeticMode.h"
-#include "calc/CalcCrystal.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/Exceptions.h"
-#include "calc/FieldInput.h"
 #include "calc/NumberText.h"
 #include "calc/Quantities.h"
 #include "calc/ResultLine.h"
+#include "calc/Road.h"
 
 #include <array>
 #include <bit>
@@ -31,9 +30,11 @@ namespace {
 // A NaN no store can write: stored values are never NaN.
 const double Sentinel = std::bit_cast<double>(std::uint64_t(0x7FF4'0000'DEAD'BEEF));
 
-// The order in which the road writes them.
+// The order in which the road writes them: its six fields, then what
+// CalcCrystal derives.
 const std::array<double*, 12> RoadOrder{
-    &calc::C1, &calc::C2, &calc::C3, &calc::Cs, &calc::F1, &calc::F2,
+    &calc::FieldQuantity(0), &calc::FieldQuantity(1), &calc::FieldQuantity(2),
+    &calc::FieldQuantity(3), &calc::FieldQuantity(4), &calc::FieldQuantity(5),
     &calc::CL1, &calc::CL2, &calc::Cd, &calc::Ce1, &calc::Ld, &calc::Fo,
 };
 
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const char separator = char(data[0]);
-    std::array<std::string, 6> texts;
+    calc::FieldTexts texts;
     std::size_t field = 0;
     for (std::size_t i = 1; i < size && field < texts.size(); ++i) {
         if (data[i] == 0)
@@ -146,31 +147,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A fault the road missed would leave its flag behind.
     std::feclearexcept(FE_ALL_EXCEPT);
-    std::size_t stored = 0;
     try {
-        for (; stored < 6; ++stored)
-            calc::StoreFieldText(*RoadOrder[stored], texts[stored]);
+        calc::RunRoad(texts);
     } catch (const calc::EConvertError& failure) {
         fuzz::RequireArithmeticMode(true);
-        Require(failure.Message == "'" + calc::NormalizeSeparator(texts[stored]) +
+        const std::size_t refused = FirstSentinel();
+        Require(refused < calc::FieldCount, "a refusal after every field was stored");
+        Require(failure.Message == "'" + calc::NormalizeSeparator(texts[refused]) +
                                        "' is not a valid floating point value",
                 "refusal does not quote the normalized text");
-        RequireWrittenUpTo(stored);
+        RequireWrittenUpTo(refused);
         return 0;
-    } catch (const calc::EMathError& fault) {
-        RequireMathFault(fault);
-        Require(typeid(fault) == typeid(calc::EOverflow), "an input store failed without overflow");
-        RequireWrittenUpTo(stored);
-        return 0;
-    }
-    RequireWrittenUpTo(6);
-
-    try {
-        calc::CalcCrystal();
     } catch (const calc::EMathError& fault) {
         RequireMathFault(fault);
         const std::size_t reached = FirstSentinel();
-        Require(reached >= 6 && reached < 12, "a fault with every quantity written");
+        Require(reached < 12, "a fault with every quantity written");
+        Require(reached >= calc::FieldCount || typeid(fault) == typeid(calc::EOverflow),
+                "an input store failed without overflow");
         RequireWrittenUpTo(reached);
         return 0;
     }
