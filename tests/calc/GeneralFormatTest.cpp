@@ -17,6 +17,7 @@ struct FormatCase {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
+// Reckoned again, independently, by tests/cases/format_reference.py.
 const FormatCase FormatCases[] = {
     {13.71526750249538, "13,72", "13,71527"},
     {8862.099725242651, "8862", "8862,1"},

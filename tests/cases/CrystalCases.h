@@ -1,5 +1,6 @@
 // Six inputs, the fault they lead to and how far the derived quantities got.
-// Shared by the unit tests and the ldfo-calc tests.
+// Shared by the unit tests and the ldfo-calc tests. Where the numbers come
+// from: README.md beside this file.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // Field texts and what they become, under "," and under "." as the
 // separator in force. Shared by the unit tests and the ldfo-calc tests.
+// Where the numbers come from: README.md beside this file.
 #pragma once
 
 #include <optional>
