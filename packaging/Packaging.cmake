@@ -1,4 +1,4 @@
-# The Debian package of both executables and their desktop files.
+# The Debian package of both programs, their manual pages and desktop files.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ldfo)
 set(CPACK_PACKAGE_VERSION ${LDFO_FILE_VERSION})
@@ -23,4 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Qt finds the Arial-compatible font through fontconfig at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's platform plugins: X11 comes with the Qt libraries' own dependencies;
+# Wayland without XWayland needs its own.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

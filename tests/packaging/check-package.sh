@@ -1,10 +1,13 @@
 #!/bin/sh
 # Builds the Debian package from a configured build tree into a scratch
-# directory and checks what it would install. Installs nothing.
-#   check-package.sh <cpack> <build directory>
+# directory, checks what it would install and runs lintian on it. Installs
+# nothing.
+#   check-package.sh <cpack> <build directory> <version> <lintian>
 set -eu
 cpack=$1
 build=$2
+version=$3
+lintian=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -22,10 +25,11 @@ expect_field() {
     esac
 }
 expect_field Package ldfo
-expect_field Version 1.2.1.0
+expect_field Version "$version"
 expect_field Section science
 expect_field Maintainer '?*'
 expect_field Depends '*libqt6widgets6*'
+expect_field Recommends '*qt6-wayland*'
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in \
@@ -34,8 +38,15 @@ for file in \
     ./usr/share/applications/org.ldfo.ldfo.desktop \
     ./usr/share/icons/hicolor/32x32/apps/org.ldfo.ldfo.png \
     ./usr/share/icons/hicolor/scalable/apps/org.ldfo.ldfo.svg \
-    ./usr/share/metainfo/org.ldfo.ldfo.metainfo.xml
+    ./usr/share/metainfo/org.ldfo.ldfo.metainfo.xml \
+    ./usr/share/man/man1/ldfo.1.gz \
+    ./usr/share/man/man1/ldfo-calc.1.gz \
+    ./usr/share/doc/ldfo/copyright \
+    ./usr/share/doc/ldfo/changelog.gz
 do
     printf '%s\n' "$contents" | grep -qx "$file" || { echo "missing $file"; status=1; }
 done
+
+# Errors fail the test; the warnings left are listed in packaging/README.md.
+"$lintian" --fail-on error --no-tag-display-limit "$deb" || status=1
 exit $status
