@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 if [ -z "${MEASURE_IN_SESSION:-}" ]; then
-  MEASURE_IN_SESSION=1 exec "$(dirname "$0")/x-session.sh" "$0" "$@"
+  MEASURE_IN_SESSION=1 exec "$(dirname "$0")/../../tools/x-session.sh" "$0" "$@"
 fi
 runs=$2
 times=()

@@ -14,7 +14,7 @@ watch=$build/bin/first-frame-watch
 [ -x "$watch" ] || { echo "measure.sh: build the target first-frame-watch in $build first" >&2; exit 2; }
 
 if [ -z "${MEASURE_IN_SESSION:-}" ]; then
-  MEASURE_IN_SESSION=1 exec "$(dirname "$0")/x-session.sh" "$0" "$@"
+  MEASURE_IN_SESSION=1 exec "$(dirname "$0")/../../tools/x-session.sh" "$0" "$@"
 fi
 
 shift

@@ -3,6 +3,7 @@
 #include "cases/NumberTextCases.h"
 
 #include "calc/Cp1251.h"
+#include "res/version.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST(LdfoCalc, HelpAndVersion)
     EXPECT_NE(help.out.find("Usage: ldfo-calc"), std::string::npos);
     const auto version = LdfoCalc({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "ldfo-calc 1.2.1.0\n");
+    EXPECT_EQ(version.out, std::string("ldfo-calc ") + res::FileVersion + "\n");
 }
 
 TEST(LdfoCalc, MillionCharacterTextFromStdin)
