@@ -48,5 +48,5 @@ do
 done
 
 # Errors fail the test; the warnings left are listed in packaging/README.md.
-"$lintian" --fail-on error --no-tag-display-limit "$deb" || status=1
+"$lintian" --fail-on error --tag-display-limit 0 "$deb" || status=1
 exit $status

@@ -52,8 +52,11 @@ def test(artefacts):
           "not inside tools/wayland-session.sh")
     locales = os.environ.get("LOCPATH", "")
     check(os.path.isdir(os.path.join(locales, RUSSIAN)), f"no {RUSSIAN} under LOCPATH={locales!r}")
-    env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    # As on a Wayland desktop without XWayland: no platform asked for, no
+    # DISPLAY; Qt must find its Wayland plugin by itself.
+    env = dict(os.environ, XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                LC_ALL=RUSSIAN, LANG=RUSSIAN)
+    env.pop("QT_QPA_PLATFORM", None)
     with open(os.path.join(artefacts, "ldfo.log"), "w") as ldfo_log:
         ldfo = subprocess.Popen([os.environ["LDFO_BIN"]], env=env, stdin=subprocess.DEVNULL,
                                 stdout=ldfo_log, stderr=subprocess.STDOUT)
@@ -79,8 +82,8 @@ def run_window(ldfo, log_path):
 
     app = application_of(ldfo.pid)
     tree = lambda: "\n".join(describe(node) for node in descendants(app))
-    frames = [node.name for node in find(app, role=pyatspi.ROLE_FRAME)]
-    check(TITLE in frames, f"no frame named {TITLE!r}: {frames}\n{tree()}")
+    windows = [app.getChildAtIndex(i).name for i in range(app.childCount)]
+    check(TITLE in windows, f"no window named {TITLE!r}: {windows}\n{tree()}")
     texts = find(app, role=pyatspi.ROLE_TEXT)
     fields = {node.name: node for node in texts if pyatspi.STATE_EDITABLE in states_of(node)}
     check(list(fields) == ["C1", "C2", "C3", "Cs", "F1", "F2"], f"fields {list(fields)}\n{tree()}")
