@@ -50,7 +50,7 @@ BENCHMARK(ParseSixTexts);
 void Calculate(benchmark::State& state)
 {
     SetUpDefaults();
-    calc::C1 = 22, calc::C2 = 820, calc::C3 = 330, calc::Cs = 6.3, calc::F1 = 8862.531, calc::F2 = 8866.043;
+    calc::RunRoad(DefaultTexts);  // the six inputs the loop computes from
     for (auto _ : state) {
         calc::CalcCrystal();
         benchmark::DoNotOptimize(calc::Fo);

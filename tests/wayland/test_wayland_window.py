@@ -132,11 +132,20 @@ def run_window(ldfo, log_path):
     check(code == 0, f"Выход ended ldfo with exit code {code}")
 
 
+def check_quiet_off_x11(artefacts):
+    """The X11-only calls (icon name, frame extents) stay out of the way:
+    nothing in the program's output speaks of X11."""
+    with open(os.path.join(artefacts, "ldfo.log"), encoding="utf-8", errors="replace") as log:
+        lines = [line for line in log if re.search(r"xcb|x11|XCB|X11", line)]
+    check(not lines, "the program spoke of X11 on Wayland:\n" + "".join(lines))
+
+
 def main():
     artefacts = os.environ.get("LDFO_WAYLAND_ARTEFACTS", "/tmp/ldfo-wayland")
     os.makedirs(artefacts, exist_ok=True)
     try:
         test(artefacts)
+        check_quiet_off_x11(artefacts)
     except TestFailure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         print(f"artefacts in {artefacts}", file=sys.stderr)
