@@ -59,12 +59,14 @@ group=$!
 elapsed() { awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", b - a }'; }
 installed=
 # The build tree appears once the packages are in.
-# The window is up once one with its title is mapped. (xdotool's
-# --onlyvisible misses it without a window manager.)
+# The window is up once one of class ldfo with its title is mapped. (Without
+# a window manager xdotool's --onlyvisible misses it, and its --name does not
+# match UTF-8 titles reliably.)
 window_up() {
   local id
-  for id in $(DISPLAY=$display xdotool search --name 'Расчёт Ld и Fo' 2>/dev/null); do
-    DISPLAY=$display xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+  for id in $(DISPLAY=$display xdotool search --class ldfo 2>/dev/null); do
+    DISPLAY=$display xprop -id "$id" _NET_WM_NAME | grep -qF '"Расчёт Ld и Fo"' \
+      && DISPLAY=$display xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
   done
   return 1
 }
