@@ -113,6 +113,8 @@ QSize TForm::FrameSize() const
     return size().grownBy(frame);
 }
 
+// On Wayland the compositor places top-level windows and Qt drops the
+// position; the call is harmless there.
 void TForm::CenterOnPrimaryScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
