@@ -256,6 +256,13 @@ TEST(LdfoCalcSet, MatchedGroupsInTheTableAndOnTheirOwn)
                                  ";13,70343728034556;13,805589448339653;b f");
     EXPECT_EQ(Split(groupLines[2], ';').at(5), "a c");
 
+    // b and f differ by 0.75 % in Ld: under a 0.5 % tolerance e pairs with f.
+    const auto tolerant = Set({"--separator=,", "--match=2", "--groups", "--ld-tolerance=0,5"}, MatchTable);
+    const auto tolerantLines = Lines(tolerant.out);
+    ASSERT_EQ(tolerantLines.size(), 3u);
+    EXPECT_EQ(Split(tolerantLines[1], ';').at(5), "a c");
+    EXPECT_EQ(Split(tolerantLines[2], ';').at(5), "e f");
+
     // With a tight spread only the first; with no id column, row numbers.
     const auto tight = Set({"--separator=.", "--match=2", "--groups", "--max-spread=9.3"},
                            "F1,F2\n8862.531,8866.043\n8862.601,8866.090\n8862.540,8866.050\n");
@@ -283,6 +290,26 @@ TEST(LdfoCalcSet, OutputAndPlotFiles)
     EXPECT_NE(picture.str().find("Not drawn: 1 row is not a physical crystal."), std::string::npos);
     std::remove(output.c_str());
     std::remove(plot.c_str());
+
+    // Neither file may be the table itself, nor the other file.
+    {
+        std::ofstream(output) << MatchTable;
+    }
+    const std::pair<std::vector<std::string>, std::string> clashes[] = {
+        {{"--output=" + output, output}, "--output names the table being read"},
+        {{"--plot=" + output, output}, "--plot names the table being read"},
+        {{"--output=" + plot, "--plot=" + plot}, "--output and --plot name the same file"},
+    };
+    for (const auto& [arguments, problem] : clashes) {
+        const auto clash = Set(arguments, "");
+        EXPECT_EQ(clash.exitCode, 2);
+        EXPECT_EQ(clash.err, "ldfo-calc set: " + problem + " (see ldfo-calc set --help)\n");
+    }
+    std::ifstream kept(output);
+    std::stringstream keptContent;
+    keptContent << kept.rdbuf();
+    EXPECT_EQ(keptContent.str(), MatchTable);
+    std::remove(output.c_str());
 
     const auto unwritable = Set({"--output=/nonexistent/out.csv"}, MatchTable);
     EXPECT_EQ(unwritable.exitCode, 2);
