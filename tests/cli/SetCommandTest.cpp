@@ -213,10 +213,8 @@ TEST(LdfoCalcSet, HugeLinesAndCells)
     const std::string longNote(10'000'000, 'n');
     const auto longLine = Set({}, "F1,F2,note\n8862.531,8866.043," + longNote + "\n");
     EXPECT_EQ(longLine.exitCode, 0);
-    EXPECT_EQ(longLine.out.size(), 100 + longNote.size() - 100 + std::string(",Ld_mH,Cd_fF,Fo_kHz,note\n").size() +
-                                       std::string("F1,F2,note\n8862.531,8866.043,").size() +
-                                       std::string(",13.71526750249538,23.51596012510526,8862.099725242651,\n").size() -
-                                       1);
+    EXPECT_EQ(longLine.out, "F1,F2,note,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043," + longNote +
+                                ",13.71526750249538,23.51596012510526,8862.099725242651,\n");
     const std::string digits(1'000'000, '9');
     const auto longCell = Set({}, "F2,F1\n8866.043,\"" + digits + "\"\n");
     EXPECT_EQ(longCell.exitCode, 1);
@@ -291,10 +289,12 @@ TEST(LdfoCalcSet, OutputAndPlotFiles)
     std::remove(output.c_str());
     std::remove(plot.c_str());
 
-    // Neither file may be the table itself, nor the other file.
+    // A file reads as standard input does; neither output may be the table
+    // itself, nor the other output.
     {
         std::ofstream(output) << MatchTable;
     }
+    EXPECT_EQ(Set({"--match=2", output}, "").out, Set({"--match=2"}, MatchTable).out);
     const std::pair<std::vector<std::string>, std::string> clashes[] = {
         {{"--output=" + output, output}, "--output names the table being read"},
         {{"--plot=" + output, output}, "--plot names the table being read"},
