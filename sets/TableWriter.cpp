@@ -44,7 +44,8 @@ void TableWriter::Cell(std::string_view text)
 
 void TableWriter::NumberCell(double value)
 {
-    Cell(ExactNumber(value, decimalMark_));
+    char text[32];
+    Cell(std::string_view(text, WriteExactNumber(text, value, decimalMark_) - text));
 }
 
 void TableWriter::EndRecord()
@@ -61,18 +62,18 @@ void TableWriter::Flush()
     buffer_.clear();
 }
 
+char* WriteExactNumber(char* out, double value, char decimalMark)
+{
+    char* const end = std::to_chars(out, out + 32, value).ptr;
+    if (decimalMark != '.')
+        std::replace(out, end, '.', decimalMark);
+    return end;
+}
+
 std::string ExactNumber(double value, char decimalMark)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string result(text, end);
-    if (decimalMark != '.') {
-        for (char& c : result) {
-            if (c == '.')
-                c = decimalMark;
-        }
-    }
-    return result;
+    return std::string(text, WriteExactNumber(text, value, decimalMark));
 }
 
 }  // namespace sets

@@ -37,5 +37,7 @@ private:
 
 // The shortest text that reads back to `value`, with `decimalMark` for ".".
 std::string ExactNumber(double value, char decimalMark);
+// The same written at out, which has room for 32 characters; returns the end.
+char* WriteExactNumber(char* out, double value, char decimalMark);
 
 }  // namespace sets
