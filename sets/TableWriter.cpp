@@ -1,5 +1,6 @@
 #include "TableWriter.h"
 
+#include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 
 #include <algorithm>
@@ -45,7 +46,16 @@ void TableWriter::Cell(std::string_view text)
 void TableWriter::NumberCell(double value)
 {
     char text[32];
-    Cell(std::string_view(text, WriteExactNumber(text, value, decimalMark_) - text));
+    const std::string_view number(text, WriteExactNumber(text, value, decimalMark_) - text);
+    if (static_cast<unsigned char>(decimalMark_) < 0x80 || format_.encoding == Encoding::Cp1251) {
+        Cell(number);
+        return;
+    }
+    // A mark beyond ASCII is a code page 1251 byte; a UTF-8 table gets its character.
+    std::string utf8;
+    for (const char c : number)
+        utf8 += c == decimalMark_ ? calc::Cp1251ToUtf8(std::string(1, c)) : std::string(1, c);
+    Cell(utf8);
 }
 
 void TableWriter::EndRecord()

@@ -22,7 +22,8 @@ public:
     void EndRecord();
     void Flush();
 
-    // "." in a ","-delimited table, else the decimal separator in force.
+    // "." in a ","-delimited table, else the decimal separator in force
+    // (a code page 1251 byte).
     char DecimalMark() const { return decimalMark_; }
     // The shortest text that reads back to the same double, with that mark.
     void NumberCell(double value);
