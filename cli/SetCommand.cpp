@@ -1,0 +1,192 @@
+#include "SetCommand.h"
+
+#include "SetCommandLine.h"
+
+#include "calc/DecimalSeparator.h"
+#include "sets/CrystalTableWriter.h"
+#include "sets/SetPlot.h"
+#include "sets/TableGroups.h"
+#include "sets/TableReader.h"
+#include "sets/UnreadableTable.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace cli {
+
+namespace {
+
+constexpr const char* SetUsage =
+    "Usage: ldfo-calc set [--separator=C] [--C1=T] [--C2=T] [--C3=T] [--Cs=T]\n"
+    "                     [--match=N [--ld-tolerance=P] [--max-spread=HZ] [--groups]]\n"
+    "                     [--plot=FILE.svg] [--output=FILE] [FILE]\n"
+    "Computes every crystal of a table exactly as the ldfo window does, and can\n"
+    "choose matched groups of N crystals for a ladder filter.\n"
+    "\n"
+    "The table comes from FILE, or from standard input without FILE or with \"-\".\n"
+    "Its first line is a header. The delimiter is \";\" when the header has one,\n"
+    "else a tab when it has one, else \",\"; cells may be quoted as in RFC 4180.\n"
+    "It is UTF-8 (a byte-order mark is skipped), or code page 1251 when it is not\n"
+    "valid UTF-8. Columns are found by name, in any case, with or without a unit:\n"
+    "\"F1 (kHz)\", \"F1(кГц)\", \"Cs pF\". F1 and F2 are required; a row without C1,\n"
+    "C2, C3 or Cs takes the option's text, by default the window's 22, 820, 330\n"
+    "and 6,3. Each value is read as a field text of the window: the locale's\n"
+    "decimal separator, or --separator, with \",\" and \".\" exchanged.\n"
+    "\n"
+    "The output has every input column as read, then Ld_mH, Cd_fF (motional\n"
+    "capacitance in fF), Fo_kHz, group (with --match) and note, in the input's\n"
+    "delimiter and encoding. Numbers are the exact stored doubles, written as the\n"
+    "shortest text that reads back the same, with \".\" in a \",\"-delimited table\n"
+    "and the decimal separator otherwise. A row that fails gets the error box's\n"
+    "text in note; a row with Ld or Cd not positive (F1 and F2 swapped, say)\n"
+    "keeps its numbers and gets a note; a row with too many or too few cells is\n"
+    "carried through with a note, its extra cells after the note.\n"
+    "\n"
+    "  --separator=C     the decimal separator instead of the locale's\n"
+    "  --C1=T ... --Cs=T the text for a capacitance the table has no column for\n"
+    "  --match=N         groups of N sound crystals of the smallest spread of Fo,\n"
+    "                    (max - min) x 1000 in Hz; ties go to the group whose\n"
+    "                    sorted row numbers come first. Then the same from the\n"
+    "                    crystals left, and so on. The optimum, not a guess.\n"
+    "  --ld-tolerance=P  a group counts only when (max Ld - min Ld) / min Ld\n"
+    "                    is at most P per cent\n"
+    "  --max-spread=HZ   no group with a larger spread\n"
+    "  --groups          print the groups instead: group, spread_Hz,\n"
+    "                    Fo_mean_kHz, Ld_min_mH, Ld_max_mH, members (the ids:\n"
+    "                    the \"id\" column, else the row number, 1 the first)\n"
+    "  --plot=FILE.svg   draw each sound crystal at its Fo offset from the\n"
+    "                    median (Hz) against its Ld, coloured by group\n"
+    "  --output=FILE     write the table to FILE instead of standard output\n"
+    "  --help            show this text\n"
+    "\n"
+    "Exit status: 0 every row a sound crystal, 1 some row failed or is not a\n"
+    "physical crystal (the table is still complete), 2 wrong usage or a table\n"
+    "that cannot be read (nothing is written then).\n";
+
+std::string Shown(const std::string& path)
+{
+    return path == "-" ? "standard input" : path;
+}
+
+int Unreadable(const std::string& path, const sets::UnreadableTable& problem)
+{
+    std::cerr << "ldfo-calc: " << Shown(path);
+    if (problem.Line > 0)
+        std::cerr << ": line " << problem.Line;
+    std::cerr << ": " << problem.what() << '\n';
+    return 2;
+}
+
+int CannotWrite(const std::string& path)
+{
+    std::cerr << "ldfo-calc: " << path << ": cannot be written: " << std::strerror(errno) << '\n';
+    return 2;
+}
+
+int StatusOf(bool allSound) { return allSound ? 0 : 1; }
+
+// Without matching or a picture, rows go out as they are read.
+int Stream(const SetCommandLine& line, sets::TableInput& input)
+{
+    sets::ReadOptions options{line.setTexts};
+    sets::TableReader reader(input, options);
+    std::ofstream file;
+    if (!line.outputPath.empty()) {
+        file.open(line.outputPath, std::ios::binary | std::ios::trunc);
+        if (!file.is_open())
+            return CannotWrite(line.outputPath);
+    }
+    std::ostream& out = line.outputPath.empty() ? std::cout : file;
+    bool allSound = true;
+    {
+        sets::CrystalTableWriter writer(out, reader.Format(), reader.Header(), false);
+        sets::CrystalRow row;
+        while (reader.Next(row)) {
+            allSound = allSound && row.IsSound();
+            writer.Write(row);
+        }
+        writer.Flush();
+    }
+    out.flush();
+    if (!out)
+        return CannotWrite(line.outputPath.empty() ? "standard output" : line.outputPath);
+    return StatusOf(allSound);
+}
+
+int Whole(const SetCommandLine& line, sets::TableInput& input)
+{
+    sets::ReadOptions options{line.setTexts};
+    const sets::CrystalTable table = sets::ReadTable(input, options);
+    std::vector<sets::RowGroup> groups;
+    if (line.match) {
+        sets::MatchOptions match;
+        match.groupSize = *line.match;
+        match.ldTolerancePercent = line.ldTolerancePercent;
+        match.maxSpreadHz = line.maxSpreadHz;
+        groups = sets::MatchTable(table, match);
+    }
+    const auto groupOf = sets::GroupOfEachRow(table, groups);
+    std::ofstream file;
+    if (!line.outputPath.empty()) {
+        file.open(line.outputPath, std::ios::binary | std::ios::trunc);
+        if (!file.is_open())
+            return CannotWrite(line.outputPath);
+    }
+    std::ostream& out = line.outputPath.empty() ? std::cout : file;
+    if (!line.plotPath.empty()) {
+        std::ofstream plot(line.plotPath, std::ios::binary | std::ios::trunc);
+        plot << sets::SetPlotSvg(table, groups);
+        plot.flush();
+        if (!plot)
+            return CannotWrite(line.plotPath);
+    }
+    if (line.groups) {
+        sets::WriteGroupTable(out, table, groups);
+    } else {
+        sets::CrystalTableWriter writer(out, table.format, table.header, line.match.has_value());
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            std::optional<std::size_t> group;
+            if (groupOf[i] != 0)
+                group = groupOf[i];
+            writer.Write(table.rows[i], group);
+        }
+        writer.Flush();
+    }
+    out.flush();
+    if (!out)
+        return CannotWrite(line.outputPath.empty() ? "standard output" : line.outputPath);
+    bool allSound = true;
+    for (const auto& row : table.rows)
+        allSound = allSound && row.IsSound();
+    return StatusOf(allSound);
+}
+
+}  // namespace
+
+int RunSetCommand(int argc, const char* const* argv)
+{
+    const SetCommandLine line = ParseSetCommandLine(argc, argv);
+    if (line.help) {
+        std::cout << SetUsage;
+        return 0;
+    }
+    if (!line.problem.empty()) {
+        std::cerr << "ldfo-calc set: " << line.problem << " (see ldfo-calc set --help)\n";
+        return 2;
+    }
+    if (line.separator)
+        calc::SetDecimalSeparator(*line.separator);
+    std::ios::sync_with_stdio(false);
+    try {
+        auto input = sets::TableInput::Open(line.inputPath);
+        if (!line.match && line.plotPath.empty())
+            return Stream(line, *input);
+        return Whole(line, *input);
+    } catch (const sets::UnreadableTable& problem) {
+        return Unreadable(line.inputPath, problem);
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,105 @@
+#include "SetCommandLine.h"
+
+#include "calc/Cp1251.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+// A plain decimal number, "." or "," as its mark, zero or more.
+std::optional<double> NonNegativeNumber(std::string_view text)
+{
+    std::string plain(text);
+    for (char& c : plain) {
+        if (c == ',')
+            c = '.';
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value) ||
+        value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::size_t> GroupSize(std::string_view text)
+{
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 2)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+SetCommandLine ParseSetCommandLine(int argc, const char* const* argv)
+{
+    SetCommandLine result;
+    const auto wrong = [&](std::string problem) {
+        result.problem = std::move(problem);
+        return result;
+    };
+    bool inputGiven = false;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
+        if (optionsEnded || argument == "-" || !argument.starts_with("--")) {
+            if (inputGiven)
+                return wrong("set reads one table; two files given");
+            result.inputPath = argument;
+            inputGiven = true;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            result.help = true;
+            return result;
+        } else if (argument.starts_with("--separator=")) {
+            const std::string separator = calc::Utf8ToCp1251(value("--separator="));
+            if (separator.size() != 1)
+                return wrong("--separator takes exactly one character");
+            result.separator = separator[0];
+        } else if (argument.starts_with("--C1=") || argument.starts_with("--C2=") || argument.starts_with("--C3=") ||
+                   argument.starts_with("--Cs=")) {
+            const std::string_view name = argument.substr(2, 2);
+            for (int field = 0; field < 4; ++field) {
+                if (name == calc::FieldNames[field])
+                    result.setTexts[field] = calc::Utf8ToCp1251(argument.substr(5));
+            }
+        } else if (argument.starts_with("--match=")) {
+            result.match = GroupSize(value("--match="));
+            if (!result.match)
+                return wrong("--match takes a whole number of crystals, 2 or more");
+        } else if (argument.starts_with("--ld-tolerance=")) {
+            result.ldTolerancePercent = NonNegativeNumber(value("--ld-tolerance="));
+            if (!result.ldTolerancePercent)
+                return wrong("--ld-tolerance takes a percentage, 0 or more");
+        } else if (argument.starts_with("--max-spread=")) {
+            result.maxSpreadHz = NonNegativeNumber(value("--max-spread="));
+            if (!result.maxSpreadHz)
+                return wrong("--max-spread takes a frequency in Hz, 0 or more");
+        } else if (argument == "--groups") {
+            result.groups = true;
+        } else if (argument.starts_with("--plot=")) {
+            result.plotPath = value("--plot=");
+            if (result.plotPath.empty())
+                return wrong("--plot takes a file name");
+        } else if (argument.starts_with("--output=")) {
+            result.outputPath = value("--output=");
+            if (result.outputPath.empty())
+                return wrong("--output takes a file name");
+        } else {
+            return wrong("unknown option " + std::string(argument));
+        }
+    }
+    if (!result.match && (result.ldTolerancePercent || result.maxSpreadHz || result.groups))
+        return wrong("--ld-tolerance, --max-spread and --groups need --match");
+    return result;
+}
+
+}  // namespace cli
