@@ -119,8 +119,9 @@ int Design(const FilterCommandLine& line, const filter::ChosenCrystals& chosen)
                              "come out narrower\n";
     if (!line.poles && chosen.rowsNotSound > 0)
         std::cerr << Name << "warning: " << chosen.rowsNotSound
-                  << (chosen.rowsNotSound == 1 ? " row is" : " rows are")
-                  << " not a sound crystal and stay out of the ladder\n";
+                  << (chosen.rowsNotSound == 1 ? " row is not a sound crystal and stays"
+                                               : " rows are not sound crystals and stay")
+                  << " out of the ladder\n";
 
     const auto result = filter::DesignFilter(chosen.crystals, line.request, line.fit);
     if (const auto* failure = std::get_if<filter::DesignFailure>(&result)) {
