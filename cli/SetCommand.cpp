@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 namespace cli {
@@ -85,22 +86,33 @@ int CannotWrite(const std::string& path)
     return 2;
 }
 
+// Writes to standard output, or to the file, opened only once the table has
+// been read so that an unreadable table leaves it alone. Returns 0, or 2
+// when it cannot be written.
+int WriteOutput(const std::string& path, const std::function<void(std::ostream&)>& write)
+{
+    std::ofstream file;
+    if (!path.empty()) {
+        file.open(path, std::ios::binary | std::ios::trunc);
+        if (!file.is_open())
+            return CannotWrite(path);
+    }
+    std::ostream& out = path.empty() ? std::cout : file;
+    write(out);
+    out.flush();
+    if (!out)
+        return CannotWrite(path.empty() ? "standard output" : path);
+    return 0;
+}
+
 int StatusOf(bool allSound) { return allSound ? 0 : 1; }
 
 // Without matching or a picture, rows go out as they are read.
 int Stream(const SetCommandLine& line, sets::TableInput& input)
 {
-    sets::ReadOptions options{line.setTexts};
-    sets::TableReader reader(input, options);
-    std::ofstream file;
-    if (!line.outputPath.empty()) {
-        file.open(line.outputPath, std::ios::binary | std::ios::trunc);
-        if (!file.is_open())
-            return CannotWrite(line.outputPath);
-    }
-    std::ostream& out = line.outputPath.empty() ? std::cout : file;
+    sets::TableReader reader(input, sets::ReadOptions{line.setTexts});
     bool allSound = true;
-    {
+    const int written = WriteOutput(line.outputPath, [&](std::ostream& out) {
         sets::CrystalTableWriter writer(out, reader.Format(), reader.Header(), false);
         sets::CrystalRow row;
         while (reader.Next(row)) {
@@ -108,17 +120,13 @@ int Stream(const SetCommandLine& line, sets::TableInput& input)
             writer.Write(row);
         }
         writer.Flush();
-    }
-    out.flush();
-    if (!out)
-        return CannotWrite(line.outputPath.empty() ? "standard output" : line.outputPath);
-    return StatusOf(allSound);
+    });
+    return written != 0 ? written : StatusOf(allSound);
 }
 
 int Whole(const SetCommandLine& line, sets::TableInput& input)
 {
-    sets::ReadOptions options{line.setTexts};
-    const sets::CrystalTable table = sets::ReadTable(input, options);
+    const sets::CrystalTable table = sets::ReadTable(input, sets::ReadOptions{line.setTexts});
     std::vector<sets::RowGroup> groups;
     if (line.match) {
         sets::MatchOptions match;
@@ -127,14 +135,6 @@ int Whole(const SetCommandLine& line, sets::TableInput& input)
         match.maxSpreadHz = line.maxSpreadHz;
         groups = sets::MatchTable(table, match);
     }
-    const auto groupOf = sets::GroupOfEachRow(table, groups);
-    std::ofstream file;
-    if (!line.outputPath.empty()) {
-        file.open(line.outputPath, std::ios::binary | std::ios::trunc);
-        if (!file.is_open())
-            return CannotWrite(line.outputPath);
-    }
-    std::ostream& out = line.outputPath.empty() ? std::cout : file;
     if (!line.plotPath.empty()) {
         std::ofstream plot(line.plotPath, std::ios::binary | std::ios::trunc);
         plot << sets::SetPlotSvg(table, groups);
@@ -142,9 +142,12 @@ int Whole(const SetCommandLine& line, sets::TableInput& input)
         if (!plot)
             return CannotWrite(line.plotPath);
     }
-    if (line.groups) {
-        sets::WriteGroupTable(out, table, groups);
-    } else {
+    const int written = WriteOutput(line.outputPath, [&](std::ostream& out) {
+        if (line.groups) {
+            sets::WriteGroupTable(out, table, groups);
+            return;
+        }
+        const auto groupOf = sets::GroupOfEachRow(table, groups);
         sets::CrystalTableWriter writer(out, table.format, table.header, line.match.has_value());
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             std::optional<std::size_t> group;
@@ -153,14 +156,11 @@ int Whole(const SetCommandLine& line, sets::TableInput& input)
             writer.Write(table.rows[i], group);
         }
         writer.Flush();
-    }
-    out.flush();
-    if (!out)
-        return CannotWrite(line.outputPath.empty() ? "standard output" : line.outputPath);
+    });
     bool allSound = true;
     for (const auto& row : table.rows)
         allSound = allSound && row.IsSound();
-    return StatusOf(allSound);
+    return written != 0 ? written : StatusOf(allSound);
 }
 
 }  // namespace

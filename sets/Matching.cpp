@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
-#include <queue>
 
 namespace sets {
 
@@ -122,24 +121,26 @@ public:
             if (entry) {
                 if (entry->Exact())
                     bestSoFar = std::min(bestSoFar, entry->spread);
-                heap_.push(std::move(*entry));
+                Push(std::move(*entry));
             }
         }
         while (left_ >= n && !heap_.empty()) {
-            Entry top = heap_.top();
-            heap_.pop();
+            std::pop_heap(heap_.begin(), heap_.end(), Later());
+            Entry top = std::move(heap_.back());
+            heap_.pop_back();
             if (isTaken_[top.start])
                 continue;
             if (top.Exact() && taken_.Range(top.start, top.last) == top.takenInWindow) {
                 groups.push_back(Take(top));
                 // The start need not be a member; its old key bounds its next.
                 if (!isTaken_[top.start])
-                    heap_.push(Entry{top.spread, {}, top.start, top.start, 0, {}});
+                    Push(Entry{top.spread, {}, top.start, top.start, 0, {}});
                 continue;
             }
-            const double bound = heap_.empty() ? Infinite : heap_.top().spread;
+            // Any bound is right; a little beyond the next key saves scans.
+            const double bound = heap_.empty() ? Infinite : 2 * heap_.front().spread;
             if (auto entry = Compute(top.start, bound))
-                heap_.push(std::move(*entry));
+                Push(std::move(*entry));
         }
         return groups;
     }
@@ -176,9 +177,9 @@ private:
             return false;
         if (!options_.ldTolerancePercent)
             return true;
-        const auto ends = RangeEnds(byLd);
-        for (std::size_t a = 0; a < byLd.size(); ++a) {
-            if (ends[a] - a + 1 >= n)
+        // Some run of n consecutive Ld values within tolerance.
+        for (std::size_t a = 0; a + n <= byLd.size(); ++a) {
+            if (Within(LdAt(byLd[a]), LdAt(byLd[a + n - 1])))
                 return true;
         }
         return false;
@@ -217,7 +218,8 @@ private:
         const double limit = options_.maxSpreadHz.value_or(Infinite);
         bound = std::min(bound, limit);
         const std::size_t end = order_.size();
-        std::vector<std::size_t> byLd;  // the window, sorted by Ld
+        std::vector<std::size_t>& byLd = window_;  // the window, sorted by Ld
+        byLd.clear();
         std::size_t q = p;
         std::size_t last = p;
         while (q != end) {
@@ -277,10 +279,17 @@ private:
     std::vector<std::size_t> order_;  // sorted position -> candidate
     std::vector<std::size_t> next_;      // next position not taken
     std::vector<std::size_t> previous_;  // previous one, or NoPosition
+    mutable std::vector<std::size_t> window_;  // scratch of Compute
     std::vector<bool> isTaken_;
     Fenwick taken_;
     std::size_t left_ = 0;
-    std::priority_queue<Entry, std::vector<Entry>, Later> heap_;
+    void Push(Entry entry)
+    {
+        heap_.push_back(std::move(entry));
+        std::push_heap(heap_.begin(), heap_.end(), Later());
+    }
+
+    std::vector<Entry> heap_;  // a heap under Later: the smallest key in front
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalSeparator.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace sets {
@@ -24,8 +25,10 @@ void TableWriter::Cell(std::string_view text)
     if (recordStarted_)
         buffer_ += format_.delimiter;
     recordStarted_ = true;
-    const char special[] = {format_.delimiter, '"', '\r', '\n'};
-    const bool needsQuotes = text.find_first_of(std::string_view(special, 4)) != std::string_view::npos;
+    const char delimiter = format_.delimiter;
+    const bool needsQuotes = std::any_of(text.begin(), text.end(), [delimiter](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
+    });
     if (!needsQuotes) {
         buffer_ += text;
         return;

@@ -1,0 +1,300 @@
+// ldfo-calc set as its users run it: every row bit for bit what ldfo-calc
+// gives for the same six texts, the output table in the input's own format,
+// the exit statuses and every unreadable-table message.
+#include "RunProgram.h"
+#include "cases/CrystalCases.h"
+
+#include "calc/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+ProgramResult LdfoCalc(std::vector<std::string> arguments, const std::string& input = "")
+{
+    return RunProgram(LDFO_CALC_PATH, arguments, input);
+}
+
+ProgramResult Set(std::vector<std::string> arguments, const std::string& table)
+{
+    arguments.insert(arguments.begin(), "set");
+    return LdfoCalc(arguments, table);
+}
+
+std::string Shortest(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Split(const std::string& line, char delimiter)
+{
+    std::vector<std::string> cells(1);
+    for (const char c : line) {
+        if (c == delimiter)
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// What ldfo-calc prints for six texts: Ld, Cd (as fF) and Fo, or the message.
+std::string SingleCrystal(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> arguments{"--separator=.", "--quantities", "--"};
+    arguments.insert(arguments.end(), texts.begin(), texts.end());
+    const auto result = LdfoCalc(arguments);
+    if (result.exitCode != 0)
+        return result.err.substr(0, result.err.size() - 1);
+    std::map<std::string, double> quantities;
+    for (const auto& line : Lines(result.out)) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && line.find(' ') == std::string::npos)
+            quantities[line.substr(0, equals)] = std::strtod(line.c_str() + equals + 1, nullptr);
+    }
+    return Shortest(quantities["Ld"]) + "," + Shortest(quantities["Cd"] * 1000) + "," + Shortest(quantities["Fo"]);
+}
+
+TEST(LdfoCalcSet, EveryRowIsWhatLdfoCalcGivesForItsTexts)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& c : cases::CrystalCases())
+        rows.push_back({Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1), Shortest(c.F2)});
+    rows.push_back({"22", "820", "330", "6,3", "8862,531", "8866,043"});
+    rows.push_back({"22", "820", "330", " 6.3 ", "1e400", "8866,043"});
+    rows.push_back({"22", "820", "330", "6,3", "", "8866,043"});
+    rows.push_back({"22.5", "1e3", "330", ".", "8,862531E3", "8866.0430"});
+    std::string table = "C1,C2,C3,Cs,F1,F2\n";
+    for (const auto& texts : rows) {
+        std::string line;
+        for (const auto& text : texts)
+            line += (line.empty() ? "\"" : ",\"") + text + "\"";
+        table += line + "\n";
+    }
+    const auto result = Set({"--separator=."}, table);
+    EXPECT_EQ(result.exitCode, 1);
+    const auto lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), rows.size() + 1);
+    EXPECT_EQ(lines[0], "C1,C2,C3,Cs,F1,F2,Ld_mH,Cd_fF,Fo_kHz,note");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(table.substr(0, 0) + "row " + std::to_string(i + 1));
+        // Cells holding "," come back quoted; the results follow the six cells.
+        std::string rest = lines[i + 1];
+        for (const auto& text : rows[i]) {
+            const std::string cell = text.find(',') != std::string::npos ? "\"" + text + "\"" : text;
+            ASSERT_EQ(rest.compare(0, cell.size() + 1, cell + ","), 0) << rest;
+            rest = rest.substr(cell.size() + 1);
+        }
+        const std::string expected = SingleCrystal(rows[i]);
+        if (rest.compare(0, 3, ",,,") == 0)
+            EXPECT_EQ(rest.substr(3), expected.find(',') != std::string::npos ? "\"" + expected + "\"" : expected);
+        else
+            EXPECT_EQ(rest.substr(0, expected.size()), expected);
+    }
+}
+
+TEST(LdfoCalcSet, TheOutputKeepsTheInputsFormat)
+{
+    struct Case {
+        std::string name, table, output;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"a byte-order mark and CRLF, separator in force in a \";\" table",
+         "\xEF\xBB\xBF" "id;F1;F2\r\n7;8862,531;8866,043\r\n",
+         "\xEF\xBB\xBF" "id;F1;F2;Ld_mH;Cd_fF;Fo_kHz;note\r\n"
+         "7;8862,531;8866,043;13,71526750249538;23,51596012510526;8862,099725242651;\r\n", 0},
+        {"a tab table",
+         "F1\tF2\n8862.531\t8866.043\n",
+         "F1\tF2\tLd_mH\tCd_fF\tFo_kHz\tnote\n8862.531\t8866.043\t13,71526750249538\t23,51596012510526\t"
+         "8862,099725242651\t\n", 0},
+        {"\".\" in a \",\" table, quotes kept where needed",
+         "F1,F2,\"a, b\"\n\"8862,531\",8866.043,\"say \"\"hi\"\"\nthere\"\n",
+         "F1,F2,\"a, b\",Ld_mH,Cd_fF,Fo_kHz,note\n\"8862,531\",8866.043,\"say \"\"hi\"\"\nthere\","
+         "13.71526750249538,23.51596012510526,8862.099725242651,\n", 0},
+        {"code page 1251 stays code page 1251, the note too",
+         "F1;F2;\xC8\xEC\xFF\n8862,531;88\xE5" "3;\xCA\xE2\xE0\xF0\xF6\n",
+         "F1;F2;\xC8\xEC\xFF;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88\xE5" "3;\xCA\xE2\xE0\xF0\xF6;;;;"
+         "'88\xE5" "3' is not a valid floating point value.\n", 1},
+        {"UTF-8 stays UTF-8",
+         "F1;F2;Имя\n8862,531;88е3;Кварц\n",
+         "F1;F2;Имя;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88е3;Кварц;;;;'88е3' is not a valid floating point value.\n",
+         1},
+        {"ragged rows: short ones padded, extra cells after the note",
+         "F1,F2,x\n8862.531,8866.043\n8862.531,8866.043,1,2\n",
+         "F1,F2,x,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,,,,,ragged row: 2 cells where the header has 3\n"
+         "8862.531,8866.043,1,,,,ragged row: 4 cells where the header has 3,2\n", 1},
+        {"swapped frequencies keep their numbers",
+         "F1,F2\n8866.043,8862.531\n",
+         "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n8866.043,8862.531,-13.71526750249538,-23.492762212325438,"
+         "8866.474082952262,not a physical crystal: Ld and Cd are not positive\n", 1},
+        {"blank lines skipped", "F1,F2\n\n\n8862.531,8866.043\n\n",
+         "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,13.71526750249538,23.51596012510526,8862.099725242651,\n",
+         0},
+        {"only a header", "F1,F2\n", "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Set({"--separator=,"}, c.table);
+        EXPECT_EQ(result.out, c.output);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, c.exitCode);
+    }
+}
+
+TEST(LdfoCalcSet, SetTextsForMissingColumns)
+{
+    const auto result = Set({"--separator=.", "--C1=20", "--C2=800", "--C3=300", "--Cs=5"}, "F1,F2\n8862.531,8866.043\n");
+    EXPECT_EQ(Lines(result.out).at(1), "8862.531,8866.043," + SingleCrystal({"20", "800", "300", "5", "8862.531",
+                                                                           "8866.043"}) + ",");
+    const auto bad = Set({"--C3=x"}, "F1,F2\n8862.531,8866.043\n");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(Lines(bad.out).at(1), "8862.531,8866.043,,,,'x' is not a valid floating point value.");
+}
+
+TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string table, message;
+    };
+    const std::string bigLine(10'000'000, 'x');
+    const Case cases[] = {
+        {{}, "", "ldfo-calc: standard input: line 1: no header: the table is empty"},
+        {{}, "\n\r\n", "ldfo-calc: standard input: line 1: no header: the table is empty"},
+        {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: no F1 column"},
+        {{}, "\nF1 (kHz),x\n", "ldfo-calc: standard input: line 2: no F2 column"},
+        {{}, "F1,F2,Cs,cs pF\n", "ldfo-calc: standard input: line 1: columns 3 (\"Cs\") and 4 (\"cs pF\") have the "
+                                 "same name"},
+        {{}, "F1,F2\n1,2\n\n\"3,4\n5,6\n", "ldfo-calc: standard input: line 4: a quote opened here is never closed"},
+        {{}, bigLine, "ldfo-calc: standard input: line 1: no F1 column"},
+        {{"/nonexistent/t.csv"}, "", "ldfo-calc: /nonexistent/t.csv: cannot be read: No such file or directory"},
+        {{"/"}, "", "ldfo-calc: /: cannot be read: Is a directory"},
+        {{"--match=1"}, "F1,F2\n", "ldfo-calc set: --match takes a whole number of crystals, 2 or more (see ldfo-calc "
+                                   "set --help)"},
+        {{"--groups"}, "F1,F2\n", "ldfo-calc set: --ld-tolerance, --max-spread and --groups need --match (see "
+                                  "ldfo-calc set --help)"},
+        {{"--match=2", "--ld-tolerance=-1"}, "F1,F2\n", "ldfo-calc set: --ld-tolerance takes a percentage, 0 or more "
+                                                        "(see ldfo-calc set --help)"},
+        {{"--match=2", "--max-spread=x"}, "F1,F2\n", "ldfo-calc set: --max-spread takes a frequency in Hz, 0 or more "
+                                                     "(see ldfo-calc set --help)"},
+        {{"a.csv", "b.csv"}, "", "ldfo-calc set: set reads one table; two files given (see ldfo-calc set --help)"},
+        {{"--frobnicate"}, "", "ldfo-calc set: unknown option --frobnicate (see ldfo-calc set --help)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto result = Set(c.arguments, c.table);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message + "\n");
+    }
+}
+
+TEST(LdfoCalcSet, HugeLinesAndCells)
+{
+    // A 10 MB data line, and a cell of a million characters that is F1.
+    const std::string longNote(10'000'000, 'n');
+    const auto longLine = Set({}, "F1,F2,note\n8862.531,8866.043," + longNote + "\n");
+    EXPECT_EQ(longLine.exitCode, 0);
+    EXPECT_EQ(longLine.out.size(), 100 + longNote.size() - 100 + std::string(",Ld_mH,Cd_fF,Fo_kHz,note\n").size() +
+                                       std::string("F1,F2,note\n8862.531,8866.043,").size() +
+                                       std::string(",13.71526750249538,23.51596012510526,8862.099725242651,\n").size() -
+                                       1);
+    const std::string digits(1'000'000, '9');
+    const auto longCell = Set({}, "F2,F1\n8866.043,\"" + digits + "\"\n");
+    EXPECT_EQ(longCell.exitCode, 1);
+    EXPECT_EQ(longCell.out, "F2,F1,Ld_mH,Cd_fF,Fo_kHz,note\n8866.043," + digits + ",,,,'" + digits +
+                                "' is not a valid floating point value.\n");
+}
+
+const std::string MatchTable =
+    "id;F1;F2;C0\n"
+    "a;8862,531;8866,043;3,1\n"  // Fo 8862.0997
+    "b;8862,601;8866,090;3,2\n"  // Fo 8862.1726
+    "c;8862,540;8866,050;3\n"    // Fo 8862.1090
+    "d;8866,043;8862,531;3\n"    // not physical
+    "e;8862,560;8866,075;3\n"    // Fo 8862.1284
+    "f;8862,610;8866,125;3\n";   // Fo 8862.1784
+
+TEST(LdfoCalcSet, MatchedGroupsInTheTableAndOnTheirOwn)
+{
+    const auto table = Set({"--separator=,", "--match=2"}, MatchTable);
+    EXPECT_EQ(table.exitCode, 1);
+    const auto lines = Lines(table.out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "id;F1;F2;C0;Ld_mH;Cd_fF;Fo_kHz;group;note");
+    std::vector<std::string> groupColumn;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        groupColumn.push_back(Split(lines[i], ';').at(7));
+    EXPECT_EQ(groupColumn, (std::vector<std::string>{"2", "1", "2", "", "", "1"}));
+
+    const auto groups = Set({"--separator=,", "--match=2", "--groups"}, MatchTable);
+    const auto groupLines = Lines(groups.out);
+    ASSERT_EQ(groupLines.size(), 3u);
+    EXPECT_EQ(groupLines[0], "group;spread_Hz;Fo_mean_kHz;Ld_min_mH;Ld_max_mH;members");
+    // The spread and the mean in double from the members' stored Fo.
+    const double foB = 8862.172550275112, foF = 8862.178356760503;
+    const auto comma = [](std::string text) { return text.replace(text.find('.'), 1, ","); };
+    EXPECT_EQ(groupLines[1], "1;" + comma(Shortest((foF - foB) * 1000)) + ";" + comma(Shortest((foB + foF) / 2)) +
+                                 ";13,70343728034556;13,805589448339653;b f");
+    EXPECT_EQ(Split(groupLines[2], ';').at(5), "a c");
+
+    // With a tight spread only the first; with no id column, row numbers.
+    const auto tight = Set({"--separator=.", "--match=2", "--groups", "--max-spread=9.3"},
+                           "F1,F2\n8862.531,8866.043\n8862.601,8866.090\n8862.540,8866.050\n");
+    EXPECT_EQ(Lines(tight.out).size(), 2u);
+    EXPECT_EQ(Split(Lines(tight.out).at(1), ',').at(5), "1 3");
+    EXPECT_EQ(tight.exitCode, 0);
+}
+
+TEST(LdfoCalcSet, OutputAndPlotFiles)
+{
+    const std::string folder = ::testing::TempDir();
+    const std::string output = folder + "set-output.csv", plot = folder + "set-plot.svg";
+    const auto result = Set({"--match=2", "--output=" + output, "--plot=" + plot}, MatchTable);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    std::ifstream written(output);
+    std::stringstream content;
+    content << written.rdbuf();
+    EXPECT_EQ(Lines(content.str()).size(), 7u);
+    std::ifstream svg(plot);
+    std::stringstream picture;
+    picture << svg.rdbuf();
+    EXPECT_EQ(picture.str().rfind("<?xml", 0), 0u);
+    EXPECT_NE(picture.str().find(">G1 "), std::string::npos);
+    EXPECT_NE(picture.str().find("Not drawn: 1 row is not a physical crystal."), std::string::npos);
+    std::remove(output.c_str());
+    std::remove(plot.c_str());
+
+    const auto unwritable = Set({"--output=/nonexistent/out.csv"}, MatchTable);
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_EQ(unwritable.err, "ldfo-calc: /nonexistent/out.csv: cannot be written: No such file or directory\n");
+}
+
+TEST(LdfoCalcSet, Help)
+{
+    const auto help = LdfoCalc({"set", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: ldfo-calc set ", 0), 0u);
+    EXPECT_NE(LdfoCalc({"--help"}).out.find("ldfo-calc set --help"), std::string::npos);
+}
+
+}  // namespace

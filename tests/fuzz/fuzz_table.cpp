@@ -1,0 +1,101 @@
+// Any bytes as a crystal table, the first byte the decimal separator: the
+// table is unreadable with a message, or every data row comes out exactly
+// once, in order, with its cells as read, and its kind agrees with its
+// result and note (so the exit status tells the truth).
+#include "FuzzCheck.h"
+
+#include "calc/ArithmeticMode.h"
+#include "calc/DecimalSeparator.h"
+#include "sets/CrystalTableWriter.h"
+#include "sets/TableLexer.h"
+#include "sets/TableReader.h"
+#include "sets/UnreadableTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+using fuzz::Require;
+
+namespace {
+
+void RequireRowConsistent(const sets::CrystalRow& row, std::size_t columns)
+{
+    using sets::RowKind;
+    Require((row.kind == RowKind::Ragged) == (row.cells.size() != columns), "ragged is not the cell count");
+    switch (row.kind) {
+    case RowKind::Sound:
+        Require(row.Ld > 0 && row.Cd > 0 && row.Fo > 0 && row.note.empty(), "a sound row that is not");
+        break;
+    case RowKind::NotPhysical:
+        Require(!(row.Ld > 0 && row.Cd > 0) && !row.note.empty(), "a physical row called unphysical");
+        break;
+    case RowKind::Failed:
+    case RowKind::Ragged:
+        Require(!row.note.empty(), "a failed or ragged row without a note");
+        break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    calc::SetupArithmeticMode();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    calc::SetDecimalSeparator(static_cast<char>(data[0]));
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    auto input = sets::TableInput::FromBytes(bytes);
+    std::optional<sets::CrystalTable> table;
+    try {
+        table = sets::ReadTable(*input);
+    } catch (const sets::UnreadableTable& problem) {
+        Require(problem.Line >= 1 && std::string(problem.what()).size() > 0, "an unreadable table without a line");
+        return 0;
+    }
+    const std::size_t columns = table->header.ColumnCount();
+    long previousLine = 0;
+    for (std::size_t i = 0; i < table->rows.size(); ++i) {
+        const auto& row = table->rows[i];
+        Require(row.number == static_cast<long>(i + 1), "rows are not numbered in order");
+        Require(row.line > previousLine, "row lines do not increase");
+        previousLine = row.line;
+        RequireRowConsistent(row, columns);
+    }
+
+    // Written out and read back as records, every row is there once, with
+    // its cells as read and the header's cells in their columns.
+    std::ostringstream out;
+    {
+        sets::CrystalTableWriter writer(out, table->format, table->header, true);
+        for (const auto& row : table->rows)
+            writer.Write(row, row.IsSound() ? std::optional<std::size_t>(1) : std::nullopt);
+    }
+    std::istringstream back(out.str());
+    sets::TableLexer lexer(back);
+    Require(lexer.HadByteOrderMark() == table->format.byteOrderMark, "the byte-order mark was not kept");
+    lexer.SetDelimiter(table->format.delimiter);
+    sets::Record record;
+    Require(lexer.Next(record) && record.cells.size() == columns + 5, "the header did not come back");
+    for (std::size_t c = 0; c < columns; ++c)
+        Require(record.cells[c] == table->header.Names()[c], "a header cell changed");
+    Require(record.endsInCrlf == table->format.crlf, "the line end was not kept");
+    for (const auto& row : table->rows) {
+        Require(lexer.Next(record), "a row is missing from the output");
+        Require(record.cells.size() == std::max(row.cells.size(), columns) + 5, "a row came back with wrong cells");
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const std::size_t at = c < columns ? c : c + 5;
+            Require(record.cells[at] == row.cells[c], "a cell changed on the way out");
+        }
+        Require(record.cells[columns + 4] == row.note, "the note changed on the way out");
+    }
+    Require(!lexer.Next(record), "the output has more rows than the input");
+    return 0;
+}
