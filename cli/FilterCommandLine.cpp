@@ -1,7 +1,7 @@
 #include "FilterCommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include "OptionNumbers.h"
+
 #include <string_view>
 #include <vector>
 
@@ -9,34 +9,10 @@ namespace cli {
 
 namespace {
 
-// A plain decimal number with "." or "," as its mark.
-std::optional<double> PlainNumber(std::string_view text)
-{
-    std::string plain(text);
-    for (char& c : plain) {
-        if (c == ',')
-            c = '.';
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> Positive(std::string_view text)
 {
     const auto value = PlainNumber(text);
     return value && *value > 0 ? value : std::nullopt;
-}
-
-std::optional<std::size_t> WholeNumber(std::string_view text, std::size_t least, std::size_t most)
-{
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > most)
-        return std::nullopt;
-    return value;
 }
 
 bool IsTableOption(std::string_view argument)
@@ -125,7 +101,7 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             if (!result.poles)
                 return wrong("--poles takes a whole number of crystals from 2 to 16");
         } else if (argument.starts_with("--group=")) {
-            const auto group = WholeNumber(value("--group="), 1, static_cast<std::size_t>(-1));
+            const auto group = WholeNumber(value("--group="), 1);
             if (!group)
                 return wrong("--group takes a whole number, 1 or more");
             result.group = *group;
