@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace filter {
@@ -159,12 +160,20 @@ private:
 
 DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request, double designBandwidthHz)
 {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& crystal : crystals)
+        lowest = std::min(lowest, SeriesResonance(crystal));
+    if (!(designBandwidthHz >= NarrowestBand * lowest && designBandwidthHz <= WidestBand * lowest))
+        return DesignFailure{DesignFault::BandwidthOutOfRange,
+                             "a ladder of these crystals takes a bandwidth from " + Shortest(NarrowestBand * lowest) +
+                                 " to " + Shortest(WidestBand * lowest) + " Hz, not " + Shortest(designBandwidthHz)};
     const Designer designer(crystals, request, designBandwidthHz);
     const auto meshHz = designer.MeshFrequency();
     if (!meshHz)
         return DesignFailure{DesignFault::NoMeshFrequency,
-                             "no mesh frequency below the antiresonance of every crystal: a " +
-                                 Shortest(designBandwidthHz) + " Hz band is too wide for these crystals"};
+                             "no mesh frequency: below their antiresonance these crystals cannot tune every mesh "
+                             "for a " + Shortest(designBandwidthHz) + " Hz band" +
+                                 (request.terminationOhm ? " and this end match" : "")};
     auto ladder = designer.Build(*meshHz);
     if (request.terminationOhm) {
         for (double r : ladder.endOhm) {

@@ -1,5 +1,6 @@
 #include "DesignTable.h"
 
+#include "OneLine.h"
 #include "Shortest.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     std::vector<Row> meshes{{"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF"}};
     for (int i = 0; i < n; ++i) {
         const Crystal& c = ladder.crystals[i];
-        meshes.push_back({std::to_string(i + 1), c.id, Shortest(c.ldMilliHenry), Shortest(c.cdFemtoFarad),
+        meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry), Shortest(c.cdFemtoFarad),
                           Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad), PicoFarad(ladder.tuning[i])});
     }
     text += Columns(meshes) + '\n';

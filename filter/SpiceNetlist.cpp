@@ -1,24 +1,11 @@
 #include "SpiceNetlist.h"
 
+#include "OneLine.h"
 #include "Shortest.h"
 
 #include <cmath>
 
 namespace filter {
-
-namespace {
-
-// A comment line ends at a line break, so the id must not carry one.
-std::string OneLine(std::string text)
-{
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string SpiceNetlist(const FilterDesign& design, const std::string& title)
 {

@@ -157,6 +157,15 @@ TEST(FilterDesign, FaultsTheBuilderCanMeet)
     const auto tooWide = filter::DesignFilter(crystals, wide, false);
     ASSERT_TRUE(std::holds_alternative<filter::DesignFailure>(tooWide));
     EXPECT_EQ(std::get<filter::DesignFailure>(tooWide).fault, filter::DesignFault::NoMeshFrequency);
+
+    // Outside 1e-7 to 1e-2 of the frequency the narrowband method and the
+    // sweep no longer hold: a defined failure, never a hang.
+    for (double hz : {0.5, 1e-300, 90000.0, 1e308}) {
+        const filter::Request odd{hz, FilterType::Butterworth, 0, BandEdges::ThreeDb, {}, {}};
+        const auto result = filter::DesignFilter(cases::Crystals(cases::Groups[1], 4, 0), odd, true);
+        ASSERT_TRUE(std::holds_alternative<filter::DesignFailure>(result)) << hz;
+        EXPECT_EQ(std::get<filter::DesignFailure>(result).fault, filter::DesignFault::BandwidthOutOfRange) << hz;
+    }
 }
 
 TEST(FilterDesign, CrystalLossAsCohnEstimatesIt)

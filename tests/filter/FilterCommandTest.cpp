@@ -179,6 +179,29 @@ TEST(FilterCommand, FitAndTheFiles)
     std::remove(plot.c_str());
 }
 
+TEST(FilterCommand, DesignsThatCannotBeMade)
+{
+    const std::string table = MeasuredTable();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bandwidth=0,1"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+                              "88620.41531690401 Hz, not 0.1\n"},
+        {{"--bandwidth=1e9"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+                              "88620.41531690401 Hz, not 1e+09\n"},
+        {{"--bandwidth=40000", "--poles=4"}, "no mesh frequency: below their antiresonance these crystals cannot "
+                                             "tune every mesh for a 40000 Hz band"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto result = Filter(arguments, table);
+        EXPECT_EQ(result.exitCode, 1) << arguments[0];
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u) << result.err;
+    }
+}
+
 TEST(FilterCommand, HelpExplainsIt)
 {
     const auto help = RunProgram(LDFO_CALC_PATH, {"filter", "--help"});
