@@ -23,11 +23,11 @@ namespace cli {
 namespace {
 
 constexpr const char* FilterUsage =
-    "Usage: ldfo-calc filter --bandwidth=HZ [--type=chebyshev|butterworth|cohn] [--ripple=DB]\n"
-    "                        [--bandwidth-at=3db|ripple] [--c0=PF] [--qu=Q] [--termination=OHM]\n"
-    "                        [--poles=N [--group=K] [--ld-tolerance=P] [--max-spread=HZ]] [--fit]\n"
-    "                        [--json] [--spice=FILE] [--plot=FILE.svg]\n"
-    "                        [--separator=C] [--C1=T] [--C2=T] [--C3=T] [--Cs=T] [FILE]\n"
+    "Usage: ldfo-calc filter --bandwidth=HZ [--type=chebyshev|butterworth|cohn]\n"
+    "         [--ripple=DB] [--bandwidth-at=3db|ripple] [--c0=PF] [--qu=Q]\n"
+    "         [--termination=OHM] [--poles=N [--group=K] [--ld-tolerance=P]\n"
+    "         [--max-spread=HZ]] [--fit] [--json] [--spice=FILE] [--plot=FILE.svg]\n"
+    "         [--separator=C] [--C1=T] [--C2=T] [--C3=T] [--Cs=T] [FILE]\n"
     "Designs a crystal ladder filter for the very crystals of a table, with their\n"
     "unequal frequencies and inductances, and simulates the circuit it designed\n"
     "to show the real bandwidth, ripple and loss.\n"
@@ -37,7 +37,8 @@ constexpr const char* FilterUsage =
     "--poles the group K of --match=N, chosen as set chooses it; the crystals keep\n"
     "their table order, the first is mesh 1. C0 (the holder capacitance, pF) comes\n"
     "from a C0 column, else from --c0; without either it is taken as 0 with a\n"
-    "warning: real crystals then give a narrower filter, often by about 20 %.\n"
+    "warning: real crystals then give a narrower filter (a 2400 Hz design of\n"
+    "9 MHz crystals comes out some 10 % narrower with C0 = 3.5 pF).\n"
     "\n"
     "The design is the classic one: the lowpass prototype (g values of Matthaei,\n"
     "Young and Jones), q1 = g0 g1, qn = gn g(n+1), k = 1/sqrt(gi g(i+1)), by\n"
