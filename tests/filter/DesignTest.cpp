@@ -168,6 +168,20 @@ TEST(FilterDesign, FaultsTheBuilderCanMeet)
     }
 }
 
+// What the warning for an unknown C0 says: a ladder designed without C0 and
+// built with real crystals comes out narrower.
+TEST(FilterDesign, C0LeftOutNarrowsTheRealFilter)
+{
+    const filter::Request request{2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, {}, {}};
+    auto design = Designed(filter::DesignFilter(cases::Crystals(cases::Groups[1], 8, 0), request, false));
+    for (auto& crystal : design.circuit.crystals)
+        crystal.holder = 3.5e-12;
+    const auto real = filter::MeasureResponse(design.circuit, design.ladder.meshHz, 2400, std::nullopt);
+    ASSERT_TRUE(real);
+    EXPECT_LT(real->threeDb.Width(), 0.93 * 2400);
+    EXPECT_GT(real->threeDb.Width(), 0.85 * 2400);
+}
+
 TEST(FilterDesign, CrystalLossAsCohnEstimatesIt)
 {
     const auto crystals = cases::Crystals(cases::Groups[1], 8, 3.5);
