@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -105,6 +106,27 @@ int WriteOutput(const std::string& path, const std::function<void(std::ostream&)
     return 0;
 }
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// Writing over the table while it is read would lose it.
+std::string FileClash(const SetCommandLine& line)
+{
+    if (line.inputPath != "-") {
+        if (!line.outputPath.empty() && SameFile(line.inputPath, line.outputPath))
+            return "--output names the table being read";
+        if (!line.plotPath.empty() && SameFile(line.inputPath, line.plotPath))
+            return "--plot names the table being read";
+    }
+    if (!line.outputPath.empty() && (line.outputPath == line.plotPath || SameFile(line.outputPath, line.plotPath)))
+        return "--output and --plot name the same file";
+    return {};
+}
+
 int StatusOf(bool allSound) { return allSound ? 0 : 1; }
 
 // Without matching or a picture, rows go out as they are read.
@@ -172,8 +194,9 @@ int RunSetCommand(int argc, const char* const* argv)
         std::cout << SetUsage;
         return 0;
     }
-    if (!line.problem.empty()) {
-        std::cerr << "ldfo-calc set: " << line.problem << " (see ldfo-calc set --help)\n";
+    const std::string problem = line.problem.empty() ? FileClash(line) : line.problem;
+    if (!problem.empty()) {
+        std::cerr << "ldfo-calc set: " << problem << " (see ldfo-calc set --help)\n";
         return 2;
     }
     if (line.separator)

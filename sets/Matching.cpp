@@ -16,13 +16,14 @@
 // values; the smallest row list of a range is its N smallest rows.
 //
 // Keys only grow as crystals are taken away. A heap holds, per start, its
-// exact key or a lower bound (a scan cut off at the spread of the heap's
-// top). An exact key is still exact when nothing inside its scanned window
+// exact key or a lower bound (a scan cut off a little beyond the spread of
+// the heap's top). An exact key is still exact when nothing inside its scanned window
 // was taken since; a Fenwick tree of taken positions tells. The top of the
 // heap, exact and current, is the next group. Cost: sorting, then for each
 // start a window scan of O(w^2) for a window of w crystals, and again for
-// the starts whose window lost a crystal; w is the number of crystals
-// within the optimal spread, which stays small for real sets.
+// the starts whose window lost a crystal, each with a heap step of
+// O(log M); w is the number of crystals a window needs before it holds a
+// group, which stays near N for real sets, so the whole grows as M log M.
 #include "Matching.h"
 
 #include <algorithm>

@@ -73,6 +73,27 @@ std::string TickText(double value, double step)
     return text;
 }
 
+// Past ten groups the colours come round again, on another shape.
+std::string Mark(double x, double y, double r, std::size_t group, const char* fill, const char* stroke)
+{
+    const std::string style = std::string("\" fill=\"") + fill + "\" stroke=\"" + stroke + "\" stroke-width=\"1.5\"/>\n";
+    const auto point = [](double px, double py) { return Format("%.1f", px) + "," + Format("%.1f", py) + " "; };
+    switch (group == 0 ? 0 : (group - 1) / std::size(GroupColours) % 4) {
+    case 1:
+        return "<rect x=\"" + Format("%.1f", x - r) + "\" y=\"" + Format("%.1f", y - r) + "\" width=\"" +
+               Format("%.1f", 2 * r) + "\" height=\"" + Format("%.1f", 2 * r) + style;
+    case 2:
+        return "<polygon points=\"" + point(x, y - 1.2 * r) + point(x + 1.1 * r, y + 0.8 * r) +
+               point(x - 1.1 * r, y + 0.8 * r) + style;
+    case 3:
+        return "<polygon points=\"" + point(x, y - 1.3 * r) + point(x + 1.3 * r, y) + point(x, y + 1.3 * r) +
+               point(x - 1.3 * r, y) + style;
+    default:
+        return "<circle cx=\"" + Format("%.1f", x) + "\" cy=\"" + Format("%.1f", y) + "\" r=\"" +
+               Format("%.1f", r) + style;
+    }
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -176,10 +197,21 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
             "\" rx=\"4\" fill=\"" + colour + "\" fill-opacity=\"0.07\" stroke=\"" + colour +
             "\" stroke-opacity=\"0.6\"/>\n");
         const std::string label = "G" + std::to_string(g + 1) + " " + Format("%.3g", groups[g].spreadHz) + " Hz";
-        const double labelY = y0 - pad - 3;
-        add("<text x=\"" + Format("%.1f", x0 - pad) + "\" y=\"" + Format("%.1f", labelY) + "\" font-size=\"" +
+        const double labelWidth = 0.62 * fontSize * label.size();
+        // Above the box, else below it, at either end: where it meets no other label.
+        const double spots[][2] = {{x0 - pad, y0 - pad - 3}, {x1 + pad - labelWidth, y0 - pad - 3},
+                                   {x0 - pad, y1 + pad + fontSize}, {x1 + pad - labelWidth, y1 + pad + fontSize}};
+        Box box{};
+        double labelX = spots[0][0], labelY = spots[0][1];
+        for (const auto& spot : spots) {
+            box = {spot[0], spot[1] - fontSize, spot[0] + labelWidth, spot[1] + 2};
+            labelX = spot[0], labelY = spot[1];
+            if (std::none_of(taken.begin(), taken.end(), [&](const Box& other) { return box.Overlaps(other); }))
+                break;
+        }
+        add("<text x=\"" + Format("%.1f", labelX) + "\" y=\"" + Format("%.1f", labelY) + "\" font-size=\"" +
             Format("%.1f", fontSize) + "\" font-weight=\"bold\" fill=\"" + colour + "\">" + label + "</text>\n");
-        taken.push_back({x0 - pad, labelY - fontSize, x0 - pad + 0.62 * fontSize * label.size(), labelY + 2});
+        taken.push_back(box);
     }
 
     // The marks, then each id where it collides least.
@@ -191,9 +223,7 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         taken.push_back({x - radius, y - radius, x + radius, y + radius});
         const bool grouped = groupOf[i] != 0;
         const char* colour = grouped ? GroupColours[(groupOf[i] - 1) % std::size(GroupColours)] : NoGroupColour;
-        add("<circle cx=\"" + Format("%.1f", x) + "\" cy=\"" + Format("%.1f", y) + "\" r=\"" +
-            Format("%.1f", radius) + "\" fill=\"" + (grouped ? colour : "white") + "\" stroke=\"" + colour +
-            "\" stroke-width=\"1.5\"/>\n");
+        add(Mark(x, y, radius, groupOf[i], grouped ? colour : "white", colour));
     }
     add("<g font-size=\"" + Format("%.1f", fontSize) + "\" fill=\"#222\">\n");
     for (std::size_t k = 0; k < sound.size(); ++k) {
@@ -235,8 +265,8 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         const std::size_t shown = std::min<std::size_t>(groups.size(), static_cast<std::size_t>((plotHeight - 20) / 17));
         for (std::size_t g = 0; g < shown; ++g) {
             const double ly = top + 30 + 17 * g;
-            add("<circle cx=\"" + Format("%.1f", lx + 5) + "\" cy=\"" + Format("%.1f", ly - 4) + "\" r=\"5\" fill=\"" +
-                GroupColours[g % std::size(GroupColours)] + "\"/>\n");
+            const char* colour = GroupColours[g % std::size(GroupColours)];
+            add(Mark(lx + 5, ly - 4, 5, g + 1, colour, colour));
             add("<text x=\"" + Format("%.1f", lx + 16) + "\" y=\"" + Format("%.1f", ly) + "\">G" +
                 std::to_string(g + 1) + ": " + Format("%.4g", groups[g].spreadHz) + " Hz</text>\n");
         }

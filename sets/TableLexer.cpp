@@ -192,4 +192,43 @@ bool TableLexer::Next(Record& record)
     return true;
 }
 
+void TableLexer::CheckQuotesToEnd()
+{
+    // The same states as Next: a quote opens only at the start of a cell,
+    // and inside one "" is a quote.
+    bool cellStart = true, quoted = false, afterQuote = false;
+    long quoteLine = 0;
+    while (pos_ < buffer_.size() || Fill()) {
+        for (; pos_ < buffer_.size(); ++pos_) {
+            const char c = buffer_[pos_];
+            if (quoted) {
+                if (c == '"')
+                    quoted = false, afterQuote = true;
+                else if (c == '\n')
+                    ++line_;
+                continue;
+            }
+            if (afterQuote) {
+                afterQuote = false;
+                if (c == '"') {
+                    quoted = true;
+                    continue;
+                }
+            }
+            if (c == '\n') {
+                ++line_;
+                cellStart = true;
+            } else if (c == delimiter_) {
+                cellStart = true;
+            } else {
+                if (c == '"' && cellStart)
+                    quoted = true, quoteLine = line_;
+                cellStart = false;
+            }
+        }
+    }
+    if (quoted)
+        throw UnreadableTable(quoteLine, "a quote opened here is never closed");
+}
+
 }  // namespace sets

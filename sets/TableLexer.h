@@ -34,6 +34,10 @@ public:
     // naming the line where it opened; a stream that fails raises it too.
     bool Next(Record& record);
 
+    // Reads to the end, at the start of a record, only to see that every
+    // quote closes; what Next would raise, without building cells.
+    void CheckQuotesToEnd();
+
 private:
     bool Fill();  // false when nothing more can be read
     void SkipByteOrderMark();

@@ -22,9 +22,7 @@ TableReader::TableReader(TableInput& input, const ReadOptions& options) : input_
         lexer.Next(header);
         format_.crlf = header.endsInCrlf;
         try {
-            Record row;
-            while (lexer.Next(row)) {
-            }
+            lexer.CheckQuotesToEnd();
         } catch (const UnreadableTable& problem) {
             laterProblem = problem;  // the header's own problems come first
         }

@@ -213,10 +213,8 @@ TEST(LdfoCalcSet, HugeLinesAndCells)
     const std::string longNote(10'000'000, 'n');
     const auto longLine = Set({}, "F1,F2,note\n8862.531,8866.043," + longNote + "\n");
     EXPECT_EQ(longLine.exitCode, 0);
-    EXPECT_EQ(longLine.out.size(), 100 + longNote.size() - 100 + std::string(",Ld_mH,Cd_fF,Fo_kHz,note\n").size() +
-                                       std::string("F1,F2,note\n8862.531,8866.043,").size() +
-                                       std::string(",13.71526750249538,23.51596012510526,8862.099725242651,\n").size() -
-                                       1);
+    EXPECT_EQ(longLine.out, "F1,F2,note,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043," + longNote +
+                                ",13.71526750249538,23.51596012510526,8862.099725242651,\n");
     const std::string digits(1'000'000, '9');
     const auto longCell = Set({}, "F2,F1\n8866.043,\"" + digits + "\"\n");
     EXPECT_EQ(longCell.exitCode, 1);
@@ -256,6 +254,13 @@ TEST(LdfoCalcSet, MatchedGroupsInTheTableAndOnTheirOwn)
                                  ";13,70343728034556;13,805589448339653;b f");
     EXPECT_EQ(Split(groupLines[2], ';').at(5), "a c");
 
+    // b and f differ by 0.75 % in Ld: under a 0.5 % tolerance e pairs with f.
+    const auto tolerant = Set({"--separator=,", "--match=2", "--groups", "--ld-tolerance=0,5"}, MatchTable);
+    const auto tolerantLines = Lines(tolerant.out);
+    ASSERT_EQ(tolerantLines.size(), 3u);
+    EXPECT_EQ(Split(tolerantLines[1], ';').at(5), "a c");
+    EXPECT_EQ(Split(tolerantLines[2], ';').at(5), "e f");
+
     // With a tight spread only the first; with no id column, row numbers.
     const auto tight = Set({"--separator=.", "--match=2", "--groups", "--max-spread=9.3"},
                            "F1,F2\n8862.531,8866.043\n8862.601,8866.090\n8862.540,8866.050\n");
@@ -283,6 +288,28 @@ TEST(LdfoCalcSet, OutputAndPlotFiles)
     EXPECT_NE(picture.str().find("Not drawn: 1 row is not a physical crystal."), std::string::npos);
     std::remove(output.c_str());
     std::remove(plot.c_str());
+
+    // A file reads as standard input does; neither output may be the table
+    // itself, nor the other output.
+    {
+        std::ofstream(output) << MatchTable;
+    }
+    EXPECT_EQ(Set({"--match=2", output}, "").out, Set({"--match=2"}, MatchTable).out);
+    const std::pair<std::vector<std::string>, std::string> clashes[] = {
+        {{"--output=" + output, output}, "--output names the table being read"},
+        {{"--plot=" + output, output}, "--plot names the table being read"},
+        {{"--output=" + plot, "--plot=" + plot}, "--output and --plot name the same file"},
+    };
+    for (const auto& [arguments, problem] : clashes) {
+        const auto clash = Set(arguments, "");
+        EXPECT_EQ(clash.exitCode, 2);
+        EXPECT_EQ(clash.err, "ldfo-calc set: " + problem + " (see ldfo-calc set --help)\n");
+    }
+    std::ifstream kept(output);
+    std::stringstream keptContent;
+    keptContent << kept.rdbuf();
+    EXPECT_EQ(keptContent.str(), MatchTable);
+    std::remove(output.c_str());
 
     const auto unwritable = Set({"--output=/nonexistent/out.csv"}, MatchTable);
     EXPECT_EQ(unwritable.exitCode, 2);

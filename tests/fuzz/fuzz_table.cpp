@@ -1,7 +1,8 @@
 // Any bytes as a crystal table, the first byte the decimal separator: the
 // table is unreadable with a message, or every data row comes out exactly
 // once, in order, with its cells as read, and its kind agrees with its
-// result and note (so the exit status tells the truth).
+// result and note (so the exit status tells the truth). The check made
+// before any row goes out agrees with reading the rows.
 #include "FuzzCheck.h"
 
 #include "calc/ArithmeticMode.h"
@@ -38,6 +39,24 @@ void RequireRowConsistent(const sets::CrystalRow& row, std::size_t columns)
     }
 }
 
+const std::string QuoteProblem = "a quote opened here is never closed";
+
+// Reading every record as the rows are read meets the open quote at `line`.
+bool FullLexingFails(const std::string& bytes, long line)
+{
+    std::istringstream stream(bytes);
+    sets::TableLexer lexer(stream);
+    lexer.SetDelimiter(sets::DetectDelimiter(lexer.FirstLine()));
+    try {
+        sets::Record record;
+        while (lexer.Next(record)) {
+        }
+    } catch (const sets::UnreadableTable& problem) {
+        return problem.Line == line && std::string(problem.what()) == QuoteProblem;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -53,12 +72,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::SetDecimalSeparator(static_cast<char>(data[0]));
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     auto input = sets::TableInput::FromBytes(bytes);
-    std::optional<sets::CrystalTable> table;
+    std::optional<sets::TableReader> reader;
     try {
-        table = sets::ReadTable(*input);
+        reader.emplace(*input, sets::ReadOptions{});
     } catch (const sets::UnreadableTable& problem) {
         Require(problem.Line >= 1 && std::string(problem.what()).size() > 0, "an unreadable table without a line");
+        if (std::string(problem.what()) == QuoteProblem)
+            Require(FullLexingFails(bytes, problem.Line), "the check saw an open quote that reading does not");
         return 0;
+    }
+    // Once checked, the rows come out without a problem.
+    std::optional<sets::CrystalTable> table(sets::CrystalTable{reader->Format(), reader->Header(), {}});
+    try {
+        sets::CrystalRow row;
+        while (reader->Next(row))
+            table->rows.push_back(row);
+    } catch (const sets::UnreadableTable&) {
+        Require(false, "the check missed a quote left open");
     }
     const std::size_t columns = table->header.ColumnCount();
     long previousLine = 0;

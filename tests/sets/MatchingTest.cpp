@@ -70,8 +70,8 @@ TEST(Matching, AgreesWithBruteForceOnRandomSets)
 {
     std::mt19937 random(20261216);
     int setsWithGroups = 0;
-    for (int trial = 0; trial < 3000; ++trial) {
-        const std::size_t count = 2 + random() % 10;
+    for (int trial = 0; trial < 10000; ++trial) {
+        const std::size_t count = 2 + random() % 11;
         // Few distinct values, so that ties are common; steps of 0.001 kHz
         // also make different pairs round to the same spread.
         const int foValues = 1 + random() % 8, ldValues = 1 + random() % 6;
@@ -86,7 +86,7 @@ TEST(Matching, AgreesWithBruteForceOnRandomSets)
             candidates.push_back({rows[i], fo, ld});
         }
         MatchOptions options;
-        options.groupSize = 2 + random() % 3;
+        options.groupSize = 2 + random() % 4;
         if (random() % 2)
             options.ldTolerancePercent = 0.5 * (random() % 6);
         if (random() % 3 == 0)
@@ -101,7 +101,7 @@ TEST(Matching, AgreesWithBruteForceOnRandomSets)
         }
         setsWithGroups += !got.empty();
     }
-    EXPECT_GT(setsWithGroups, 1000);
+    EXPECT_GT(setsWithGroups, 3000);
 }
 
 TEST(Matching, BestGroupNeedNotBeContiguousInFo)
