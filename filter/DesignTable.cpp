@@ -108,7 +108,7 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     simulated.push_back({"  ripple", Shortest(design.figures.rippleDb) + " dB",
                          Signed(design.figures.rippleDb - wantedRipple) + " dB"});
     simulated.push_back({"  least insertion loss", Shortest(design.figures.lossDb) + " dB",
-                         Signed(design.figures.lossDb) + " dB from none"});
+                         Signed(design.figures.lossDb) + " dB from a lossless match"});
     return text + Columns(simulated);
 }
 

@@ -115,7 +115,8 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
 
 double InsertionLossDb(Complex transmission)
 {
-    return -20 * std::log10(std::abs(transmission));
+    const double loss = -20 * std::log10(std::abs(transmission));
+    return loss == 0 ? 0.0 : loss;  // no "-0" for a perfect match
 }
 
 }  // namespace filter
