@@ -34,8 +34,9 @@ constexpr const char* SetUsage =
     "valid UTF-8. Columns are found by name, in any case, with or without a unit:\n"
     "\"F1 (kHz)\", \"F1(кГц)\", \"Cs pF\". F1 and F2 are required; a row without C1,\n"
     "C2, C3 or Cs takes the option's text, by default the window's 22, 820, 330\n"
-    "and 6,3. Each value is read as a field text of the window: the locale's\n"
-    "decimal separator, or --separator, with \",\" and \".\" exchanged.\n"
+    "and 6,3. Each value is read as a field text of the window, under the\n"
+    "locale's decimal separator or --separator (\",\" and \".\" both do when it\n"
+    "is one of them). Blank lines are skipped but counted in line numbers.\n"
     "\n"
     "The output has every input column as read, then Ld_mH, Cd_fF (motional\n"
     "capacitance in fF), Fo_kHz, group (with --match) and note, in the input's\n"
@@ -63,9 +64,10 @@ constexpr const char* SetUsage =
     "  --output=FILE     write the table to FILE instead of standard output\n"
     "  --help            show this text\n"
     "\n"
-    "Exit status: 0 every row a sound crystal, 1 some row failed or is not a\n"
-    "physical crystal (the table is still complete), 2 wrong usage or a table\n"
-    "that cannot be read (nothing is written then).\n";
+    "Exit status: 0 every row a sound crystal, 1 some row failed, is not a\n"
+    "physical crystal or has the wrong number of cells (the table is still\n"
+    "complete), 2 wrong usage or a table that cannot be read (one line on\n"
+    "standard error names the file and the line; nothing is written).\n";
 
 std::string Shown(const std::string& path)
 {

@@ -100,6 +100,9 @@ public:
             return candidates[a].row < candidates[b].row;
         });
         const std::size_t count = order_.size();
+        sorted_.reserve(count);
+        for (const std::size_t i : order_)
+            sorted_.push_back(candidates[i]);
         next_.resize(count);
         previous_.resize(count);
         for (std::size_t p = 0; p < count; ++p) {
@@ -147,9 +150,9 @@ public:
     }
 
 private:
-    double FoAt(std::size_t p) const { return candidates_[order_[p]].Fo; }
-    double LdAt(std::size_t p) const { return candidates_[order_[p]].Ld; }
-    long RowAt(std::size_t p) const { return candidates_[order_[p]].row; }
+    double FoAt(std::size_t p) const { return sorted_[p].Fo; }
+    double LdAt(std::size_t p) const { return sorted_[p].Ld; }
+    long RowAt(std::size_t p) const { return sorted_[p].row; }
 
     bool Within(double ldMin, double ldMax) const
     {
@@ -278,6 +281,7 @@ private:
     const std::vector<Candidate>& candidates_;
     MatchOptions options_;
     std::vector<std::size_t> order_;  // sorted position -> candidate
+    std::vector<Candidate> sorted_;   // the candidates in that order, for scans that stay in cache
     std::vector<std::size_t> next_;      // next position not taken
     std::vector<std::size_t> previous_;  // previous one, or NoPosition
     mutable std::vector<std::size_t> window_;  // scratch of Compute

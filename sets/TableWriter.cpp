@@ -1,5 +1,6 @@
 #include "TableWriter.h"
 
+#include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 
 #include <algorithm>
@@ -44,7 +45,17 @@ void TableWriter::Cell(std::string_view text)
 
 void TableWriter::NumberCell(double value)
 {
-    Cell(ExactNumber(value, decimalMark_));
+    char text[32];
+    const std::string_view number(text, WriteExactNumber(text, value, decimalMark_) - text);
+    if (static_cast<unsigned char>(decimalMark_) < 0x80 || format_.encoding == Encoding::Cp1251) {
+        Cell(number);
+        return;
+    }
+    // A mark beyond ASCII is a code page 1251 byte; a UTF-8 table gets its character.
+    std::string utf8;
+    for (const char c : number)
+        utf8 += c == decimalMark_ ? calc::Cp1251ToUtf8(std::string(1, c)) : std::string(1, c);
+    Cell(utf8);
 }
 
 void TableWriter::EndRecord()
@@ -61,18 +72,18 @@ void TableWriter::Flush()
     buffer_.clear();
 }
 
+char* WriteExactNumber(char* out, double value, char decimalMark)
+{
+    char* const end = std::to_chars(out, out + 32, value).ptr;
+    if (decimalMark != '.')
+        std::replace(out, end, '.', decimalMark);
+    return end;
+}
+
 std::string ExactNumber(double value, char decimalMark)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string result(text, end);
-    if (decimalMark != '.') {
-        for (char& c : result) {
-            if (c == '.')
-                c = decimalMark;
-        }
-    }
-    return result;
+    return std::string(text, WriteExactNumber(text, value, decimalMark));
 }
 
 }  // namespace sets

@@ -22,7 +22,8 @@ public:
     void EndRecord();
     void Flush();
 
-    // "." in a ","-delimited table, else the decimal separator in force.
+    // "." in a ","-delimited table, else the decimal separator in force
+    // (a code page 1251 byte).
     char DecimalMark() const { return decimalMark_; }
     // The shortest text that reads back to the same double, with that mark.
     void NumberCell(double value);
@@ -37,5 +38,7 @@ private:
 
 // The shortest text that reads back to `value`, with `decimalMark` for ".".
 std::string ExactNumber(double value, char decimalMark);
+// The same written at out, which has room for 32 characters; returns the end.
+char* WriteExactNumber(char* out, double value, char decimalMark);
 
 }  // namespace sets

@@ -159,6 +159,15 @@ TEST(LdfoCalcSet, TheOutputKeepsTheInputsFormat)
     }
 }
 
+TEST(LdfoCalcSet, ADecimalSeparatorBeyondAsciiInBothEncodings)
+{
+    const auto utf8 = Set({"--separator=ж", "--Cs=6ж3"}, "F1;F2\n8862ж531;8866ж043\n");
+    EXPECT_EQ(Lines(utf8.out).at(1), "8862ж531;8866ж043;13ж71526750249538;23ж51596012510526;8862ж099725242651;");
+    const auto cp1251 = Set({"--separator=ж", "--Cs=6ж3"}, "F1;F2;\xC8\n8862\xE6" "531;8866\xE6" "043;\n");
+    EXPECT_EQ(Lines(cp1251.out).at(1),
+              "8862\xE6" "531;8866\xE6" "043;;13\xE6" "71526750249538;23\xE6" "51596012510526;8862\xE6" "099725242651;");
+}
+
 TEST(LdfoCalcSet, SetTextsForMissingColumns)
 {
     const auto result = Set({"--separator=.", "--C1=20", "--C2=800", "--C3=300", "--Cs=5"}, "F1,F2\n8862.531,8866.043\n");

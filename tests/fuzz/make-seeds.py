@@ -82,3 +82,14 @@ for value in formats:
 for digits in (-2147483648, 0, 2, 17, 18, 19, 2147483647):
     general[f"0.1-p{digits}"] = struct.pack("<di", 0.1, digits) + b"\0"
 write("general_format", general)
+
+# Crystal tables: the separator byte, then the table.
+tables = {
+    "plain": b",id,F1,F2\n1,8862.531,8866.043\n2,8866.043,8862.531\n",
+    "bom-crlf": b",\xef\xbb\xbfid;F1;F2\r\n1;8862,531;8866,043\r\n2;\"8862,5\r\n\";x\r\n",
+    "tabs": b".F1\tF2\tC1\n8862.531\t8866.043\t0\n\n\n1\t2\n",
+    "cp1251": b",F1;F2;\xcf\xf0\n\"8862,531\";88\xe53;\"a\"\"b\"\n",
+    "open-quote": b",F1,F2\n\"1,2\n",
+    "duplicate": b",F1,F2,f1\n",
+}
+write("table", tables)
