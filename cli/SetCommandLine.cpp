@@ -1,5 +1,7 @@
 #include "SetCommandLine.h"
 
+#include "OptionNumbers.h"
+
 #include "calc/Cp1251.h"
 
 #include <charconv>
@@ -13,26 +15,13 @@ namespace {
 // A plain decimal number, "." or "," as its mark, zero or more.
 std::optional<double> NonNegativeNumber(std::string_view text)
 {
-    std::string plain(text);
-    for (char& c : plain) {
-        if (c == ',')
-            c = '.';
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value) ||
-        value < 0)
-        return std::nullopt;
-    return value;
+    const auto value = PlainNumber(text);
+    return value && *value >= 0 ? value : std::nullopt;
 }
 
 std::optional<std::size_t> GroupSize(std::string_view text)
 {
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 2)
-        return std::nullopt;
-    return value;
+    return WholeNumber(text, 2);
 }
 
 }  // namespace

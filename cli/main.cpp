@@ -1,5 +1,6 @@
 // ldfo-calc: the window's Calculate command on the command line.
 #include "CommandLine.h"
+#include "FilterCommand.h"
 #include "SetCommand.h"
 
 #include "calc/ArithmeticMode.h"
@@ -25,6 +26,7 @@ constexpr const char* Usage =
     "Usage: ldfo-calc [--separator=C] [--quantities] [--] [C1 C2 C3 Cs F1 F2]\n"
     "       ldfo-calc [--separator=C] [--quantities] --stdin\n"
     "       ldfo-calc set [OPTIONS] [FILE]   (a table of crystals; see ldfo-calc set --help)\n"
+    "       ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter --help)\n"
     "Computes a quartz crystal's motional inductance Ld (mH) and series\n"
     "resonance frequency Fo (kHz) from the test oscillator's C1, C2, C3, Cs (pF)\n"
     "and the frequencies F1, F2 (kHz), exactly as the ldfo window does.\n"
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
     calc::ReadDecimalSeparatorFromLocale();
     if (argc >= 2 && std::string_view(argv[1]) == "set")
         return cli::RunSetCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::string_view(argv[1]) == "filter")
+        return cli::RunFilterCommand(argc - 1, argv + 1);
 
     const auto parsed = cli::ParseCommandLine(argc, argv);
     switch (parsed.action) {

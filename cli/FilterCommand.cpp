@@ -1,0 +1,194 @@
+#include "FilterCommand.h"
+
+#include "FilterCommandLine.h"
+
+#include "calc/DecimalSeparator.h"
+#include "filter/DesignJson.h"
+#include "filter/DesignTable.h"
+#include "filter/Filter.h"
+#include "filter/ResponsePlot.h"
+#include "filter/SpiceNetlist.h"
+#include "filter/TableCrystals.h"
+#include "sets/TableInput.h"
+#include "sets/UnreadableTable.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+constexpr const char* FilterUsage =
+    "Usage: ldfo-calc filter --bandwidth=HZ [--type=chebyshev|butterworth|cohn]\n"
+    "         [--ripple=DB] [--bandwidth-at=3db|ripple] [--c0=PF] [--qu=Q]\n"
+    "         [--termination=OHM] [--poles=N [--group=K] [--ld-tolerance=P]\n"
+    "         [--max-spread=HZ]] [--fit] [--json] [--spice=FILE] [--plot=FILE.svg]\n"
+    "         [--separator=C] [--C1=T] [--C2=T] [--C3=T] [--Cs=T] [FILE]\n"
+    "Designs a crystal ladder filter for the very crystals of a table, with their\n"
+    "unequal frequencies and inductances, and simulates the circuit it designed\n"
+    "to show the real bandwidth, ripple and loss.\n"
+    "\n"
+    "The table is read exactly as ldfo-calc set reads it (see ldfo-calc set --help),\n"
+    "from FILE or standard input. The ladder takes every sound crystal, or with\n"
+    "--poles the group K of --match=N, chosen as set chooses it; the crystals keep\n"
+    "their table order, the first is mesh 1. C0 (the holder capacitance, pF) comes\n"
+    "from a C0 column, else from --c0; without either it is taken as 0 with a\n"
+    "warning: real crystals then give a narrower filter (a 2400 Hz design of\n"
+    "9 MHz crystals comes out some 10 % narrower with C0 = 3.5 pF).\n"
+    "\n"
+    "The design is the classic one: the lowpass prototype (g values of Matthaei,\n"
+    "Young and Jones), q1 = g0 g1, qn = gn g(n+1), k = 1/sqrt(gi g(i+1)), by\n"
+    "default normalised to the 3 dB bandwidth as in Zverev's tables; each crystal\n"
+    "counts with its reactance-slope inductance at fd with C0 across it; the\n"
+    "coupling capacitors and end resistances follow, and Dishal's tuning puts a\n"
+    "capacitor Ct in series with each crystal so that every mesh resonates at fd,\n"
+    "the lowest frequency where no mesh needs a negative reactance (the highest\n"
+    "mesh gets none). The circuit: crystals in series, each with its Ct; CK from\n"
+    "each junction to ground; source and load R, or the termination with a\n"
+    "shunt capacitor Cp at each port.\n"
+    "\n"
+    "  --bandwidth=HZ     the bandwidth asked for (required)\n"
+    "  --type=T           chebyshev (the default), butterworth, or cohn: equal\n"
+    "                     coupling, k = 2^(1/n)/2, q = 1/k; it ripples strongly\n"
+    "                     above about 5 poles\n"
+    "  --ripple=DB        the Chebyshev passband ripple, above 0 and at most 3;\n"
+    "                     0.1 by default\n"
+    "  --bandwidth-at=E   3db (the default) or ripple: the band between the\n"
+    "                     Chebyshev ripple edges\n"
+    "  --c0=PF            C0 of every crystal, for a table without a C0 column\n"
+    "  --qu=Q             the crystals' unloaded Q: a series loss of w Ld / Q in\n"
+    "                     the simulation only\n"
+    "  --termination=OHM  match both ends to OHM (not below the end resistance)\n"
+    "                     with a shunt capacitor\n"
+    "  --poles=N          a ladder of N crystals (2 to 16) from a matched group\n"
+    "  --group=K          which group of N, 1 (the best) by default\n"
+    "  --ld-tolerance=P, --max-spread=HZ   the matching rules, as in set\n"
+    "  --fit              rescale the design bandwidth until the simulated\n"
+    "                     bandwidth meets the request within 0.1 %\n"
+    "  --json             print the design as one JSON object instead\n"
+    "  --spice=FILE       write the circuit as an ngspice netlist with an AC\n"
+    "                     analysis over the passband\n"
+    "  --plot=FILE.svg    draw the simulated response\n"
+    "  --separator, --C1 ... --Cs   as in set\n"
+    "  --help             show this text\n"
+    "\n"
+    "The simulated bandwidth is measured at the 3 dB points below the least\n"
+    "loss, or at the ripple edges with --bandwidth-at=ripple; the centre is that\n"
+    "band's middle. Numbers are the shortest text that reads back the same.\n"
+    "\n"
+    "Exit status: 0 designed, 1 no ladder could be designed or fitted, 2 wrong\n"
+    "usage (nothing is printed on standard output) or a table that cannot be read.\n";
+
+constexpr const char* Name = "ldfo-calc filter: ";
+
+int WrongUsage(const std::string& problem)
+{
+    std::cerr << Name << problem << " (see ldfo-calc filter --help)\n";
+    return 2;
+}
+
+int CannotWrite(const std::string& path)
+{
+    std::cerr << Name << path << ": cannot be written: " << std::strerror(errno) << '\n';
+    return 2;
+}
+
+std::string Shown(const std::string& path)
+{
+    return path == "-" ? "standard input" : path;
+}
+
+bool WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.flush();
+    return static_cast<bool>(file);
+}
+
+int Design(const FilterCommandLine& line, const filter::ChosenCrystals& chosen)
+{
+    const std::size_t count = chosen.crystals.size();
+    if (count < 2 || count > 16)
+        return WrongUsage("a ladder takes 2 to 16 crystals; the table gives " + std::to_string(count) + " sound ones");
+    if (!chosen.c0Known)
+        std::cerr << Name << "warning: no C0 column and no --c0, so C0 is taken as 0: the real filter will "
+                             "come out narrower\n";
+    if (!line.poles && chosen.rowsNotSound > 0)
+        std::cerr << Name << "warning: " << chosen.rowsNotSound
+                  << (chosen.rowsNotSound == 1 ? " row is not a sound crystal and stays"
+                                               : " rows are not sound crystals and stay")
+                  << " out of the ladder\n";
+
+    const auto result = filter::DesignFilter(chosen.crystals, line.request, line.fit);
+    if (const auto* failure = std::get_if<filter::DesignFailure>(&result)) {
+        if (failure->fault == filter::DesignFault::TerminationBelowEnd)
+            return WrongUsage(failure->message);
+        std::cerr << Name << failure->message << '\n';
+        return 1;
+    }
+    const auto& design = std::get<filter::FilterDesign>(result);
+    const std::string title = filter::DescribeRequest(line.request, static_cast<int>(count));
+    if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, title)))
+        return CannotWrite(line.spicePath);
+    if (!line.plotPath.empty() &&
+        !WriteFile(line.plotPath, filter::ResponsePlotSvg(design, line.request.bandwidthHz, title)))
+        return CannotWrite(line.plotPath);
+    if (line.json)
+        std::cout << filter::DesignJson(design) << '\n';
+    else
+        std::cout << filter::DesignTable(design, line.request);
+    std::cout.flush();
+    if (!std::cout)
+        return CannotWrite("standard output");
+    return 0;
+}
+
+}  // namespace
+
+int RunFilterCommand(int argc, const char* const* argv)
+{
+    const FilterCommandLine line = ParseFilterCommandLine(argc, argv);
+    if (line.help) {
+        std::cout << FilterUsage;
+        return 0;
+    }
+    if (!line.problem.empty())
+        return WrongUsage(line.problem);
+    if (line.table.separator)
+        calc::SetDecimalSeparator(*line.table.separator);
+
+    const std::string& path = line.table.inputPath;
+    std::optional<sets::CrystalTable> table;
+    try {
+        auto input = sets::TableInput::Open(path);
+        table.emplace(sets::ReadTable(*input, sets::ReadOptions{line.table.setTexts}));
+    } catch (const sets::UnreadableTable& problem) {
+        std::cerr << "ldfo-calc: " << Shown(path);
+        if (problem.Line > 0)
+            std::cerr << ": line " << problem.Line;
+        std::cerr << ": " << problem.what() << '\n';
+        return 2;
+    }
+
+    filter::CrystalChoice choice;
+    if (line.poles) {
+        choice.match = sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
+        choice.group = line.group;
+    }
+    choice.c0PicoFarad = line.c0PicoFarad;
+    const auto chosen = filter::ChooseCrystals(*table, choice);
+    if (const auto* problem = std::get_if<filter::ChoiceProblem>(&chosen)) {
+        if (problem->line == 0)
+            return WrongUsage(problem->message);
+        std::cerr << "ldfo-calc: " << Shown(path) << ": line " << problem->line << ": " << problem->message << '\n';
+        return 2;
+    }
+    return Design(line, std::get<filter::ChosenCrystals>(chosen));
+}
+
+}  // namespace cli

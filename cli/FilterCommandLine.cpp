@@ -1,0 +1,148 @@
+#include "FilterCommandLine.h"
+
+#include "OptionNumbers.h"
+
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+std::optional<double> Positive(std::string_view text)
+{
+    const auto value = PlainNumber(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+bool IsTableOption(std::string_view argument)
+{
+    for (const char* option : {"--separator=", "--C1=", "--C2=", "--C3=", "--Cs=", "--ld-tolerance=", "--max-spread="}) {
+        if (argument.starts_with(option))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
+{
+    FilterCommandLine result;
+    const auto wrong = [&](std::string problem) {
+        result.problem = std::move(problem);
+        return result;
+    };
+    std::vector<std::string> tableArguments{"set"};
+    bool bandwidthGiven = false, edgesGiven = false, groupGiven = false, tolerances = false;
+    std::optional<std::string> inputPath;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
+        if (optionsEnded || argument == "-" || !argument.starts_with("--")) {
+            if (inputPath)
+                return wrong("filter reads one table; two files given");
+            inputPath = argument;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            result.help = true;
+            return result;
+        } else if (IsTableOption(argument)) {
+            tolerances = tolerances || argument.starts_with("--ld-tolerance=") || argument.starts_with("--max-spread=");
+            tableArguments.emplace_back(argument);
+        } else if (argument.starts_with("--bandwidth=")) {
+            const auto hz = Positive(value("--bandwidth="));
+            if (!hz)
+                return wrong("--bandwidth takes a frequency in Hz above 0");
+            result.request.bandwidthHz = *hz;
+            bandwidthGiven = true;
+        } else if (argument.starts_with("--type=")) {
+            const auto type = value("--type=");
+            if (type == "chebyshev")
+                result.request.type = filter::FilterType::Chebyshev;
+            else if (type == "butterworth")
+                result.request.type = filter::FilterType::Butterworth;
+            else if (type == "cohn")
+                result.request.type = filter::FilterType::Cohn;
+            else
+                return wrong("--type takes chebyshev, butterworth or cohn");
+        } else if (argument.starts_with("--ripple=")) {
+            const auto db = Positive(value("--ripple="));
+            if (!db || *db > 3)
+                return wrong("--ripple takes a ripple in dB above 0 and at most 3");
+            result.request.rippleDb = *db;
+            result.rippleGiven = true;
+        } else if (argument.starts_with("--bandwidth-at=")) {
+            const auto edges = value("--bandwidth-at=");
+            if (edges == "3db")
+                result.request.edges = filter::BandEdges::ThreeDb;
+            else if (edges == "ripple")
+                result.request.edges = filter::BandEdges::Ripple;
+            else
+                return wrong("--bandwidth-at takes 3db or ripple");
+            edgesGiven = true;
+        } else if (argument.starts_with("--c0=")) {
+            const auto pf = PlainNumber(value("--c0="));
+            if (!pf || *pf < 0)
+                return wrong("--c0 takes a capacitance in pF, 0 or more");
+            result.c0PicoFarad = *pf;
+        } else if (argument.starts_with("--qu=")) {
+            result.request.unloadedQ = Positive(value("--qu="));
+            if (!result.request.unloadedQ)
+                return wrong("--qu takes an unloaded Q above 0");
+        } else if (argument.starts_with("--termination=")) {
+            result.request.terminationOhm = Positive(value("--termination="));
+            if (!result.request.terminationOhm)
+                return wrong("--termination takes a resistance in ohms above 0");
+        } else if (argument.starts_with("--poles=")) {
+            result.poles = WholeNumber(value("--poles="), 2, 16);
+            if (!result.poles)
+                return wrong("--poles takes a whole number of crystals from 2 to 16");
+        } else if (argument.starts_with("--group=")) {
+            const auto group = WholeNumber(value("--group="), 1);
+            if (!group)
+                return wrong("--group takes a whole number, 1 or more");
+            result.group = *group;
+            groupGiven = true;
+        } else if (argument == "--fit") {
+            result.fit = true;
+        } else if (argument == "--json") {
+            result.json = true;
+        } else if (argument.starts_with("--spice=")) {
+            result.spicePath = value("--spice=");
+            if (result.spicePath.empty())
+                return wrong("--spice takes a file name");
+        } else if (argument.starts_with("--plot=")) {
+            result.plotPath = value("--plot=");
+            if (result.plotPath.empty())
+                return wrong("--plot takes a file name");
+        } else {
+            return wrong("unknown option " + std::string(argument));
+        }
+    }
+    if (!bandwidthGiven)
+        return wrong("--bandwidth is required");
+    if (result.rippleGiven && result.request.type != filter::FilterType::Chebyshev)
+        return wrong("--ripple needs --type=chebyshev");
+    if (edgesGiven && result.request.edges == filter::BandEdges::Ripple &&
+        result.request.type != filter::FilterType::Chebyshev)
+        return wrong("--bandwidth-at=ripple needs --type=chebyshev");
+    if (!result.poles && (groupGiven || tolerances))
+        return wrong("--group, --ld-tolerance and --max-spread need --poles");
+
+    if (result.poles)
+        tableArguments.push_back("--match=" + std::to_string(*result.poles));
+    std::vector<const char*> tableArgv;
+    for (const auto& argument : tableArguments)
+        tableArgv.push_back(argument.c_str());
+    result.table = ParseSetCommandLine(static_cast<int>(tableArgv.size()), tableArgv.data());
+    if (!result.table.problem.empty())
+        return wrong(result.table.problem);
+    if (inputPath)
+        result.table.inputPath = *inputPath;
+    return result;
+}
+
+}  // namespace cli

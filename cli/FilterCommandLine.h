@@ -1,0 +1,33 @@
+// The arguments of `ldfo-calc filter`. The table options are the set's own
+// and go through its parser, so that they read exactly as `set` reads them.
+#pragma once
+
+#include "SetCommandLine.h"
+
+#include "filter/Request.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace cli {
+
+struct FilterCommandLine {
+    bool help = false;
+    std::string problem;  // not empty: wrong usage
+    filter::Request request;
+    bool rippleGiven = false;
+    std::optional<double> c0PicoFarad;
+    std::optional<std::size_t> poles;
+    std::size_t group = 1;
+    bool fit = false;
+    bool json = false;
+    std::string spicePath;
+    std::string plotPath;
+    SetCommandLine table;  // separator, C1 ... Cs, match (the poles), tolerances, the file
+};
+
+// argv[0] is "filter".
+FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv);
+
+}  // namespace cli

@@ -1,0 +1,39 @@
+// The element values of a designed ladder as it is built, with the crystals
+// as measured and, when asked, their loss: what the simulators and the
+// netlist take.
+#pragma once
+
+#include "Ladder.h"
+
+#include <array>
+#include <complex>
+#include <optional>
+#include <vector>
+
+namespace filter {
+
+struct CrystalElements {
+    double inductance = 0;  // H
+    double capacitance = 0;  // F
+    double holder = 0;  // F, C0
+    double lossOhm = 0;  // series R
+};
+
+struct Circuit {
+    std::vector<CrystalElements> crystals;
+    std::vector<std::optional<double>> tuning;  // F, in series with each crystal; none is a short
+    std::vector<double> coupling;  // F, from each junction to ground
+    std::array<std::optional<double>, 2> shunt;  // F, across each port
+    double sourceOhm = 0;
+    double loadOhm = 0;
+};
+
+// With unloadedQ each crystal gets the series loss ωs·Ld/Q at its own series resonance.
+Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ);
+
+using Complex = std::complex<double>;
+
+Complex CrystalImpedance(const CrystalElements& crystal, double omega);
+Complex CapacitorImpedance(double farad, double omega);
+
+}  // namespace filter

@@ -1,0 +1,189 @@
+#include "Design.h"
+
+#include "CrystalReactance.h"
+#include "Shortest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace filter {
+
+namespace {
+
+constexpr double TwoPi = 2 * std::numbers::pi;
+
+// What the meshes carry at a trial mesh frequency: every value follows from
+// the slope inductances there.
+struct MeshLoads {
+    std::vector<double> inductance;
+    std::vector<double> couplingReactance;  // of CK(i,i+1), ohms
+    std::array<double, 2> endOhm{};
+    std::array<double, 2> matchReactance{};  // series equivalent of the shunt match, ohms
+};
+
+class Designer {
+public:
+    Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
+        : crystals_(crystals), request_(request), bandwidth_(bandwidthHz),
+          couplings_(PrototypeCouplings(request.type, static_cast<int>(crystals.size()), request.rippleDb,
+                                        request.edges))
+    {
+    }
+
+    MeshLoads Loads(double hz) const
+    {
+        const std::size_t n = crystals_.size();
+        MeshLoads loads;
+        for (const auto& crystal : crystals_)
+            loads.inductance.push_back(SlopeInductance(crystal, hz));
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            loads.couplingReactance.push_back(TwoPi * bandwidth_ * couplings_.k[i] *
+                                              std::sqrt(loads.inductance[i] * loads.inductance[i + 1]));
+        loads.endOhm = {TwoPi * loads.inductance.front() * bandwidth_ / couplings_.q1,
+                        TwoPi * loads.inductance.back() * bandwidth_ / couplings_.qn};
+        if (request_.terminationOhm) {
+            // R0 parallel Cp is R in series with -j R sqrt(R0/R - 1).
+            for (int end = 0; end < 2; ++end) {
+                const double r = loads.endOhm[end];
+                loads.matchReactance[end] = r * std::sqrt(std::max(0.0, *request_.terminationOhm / r - 1));
+            }
+        }
+        return loads;
+    }
+
+    // The reactance mesh i has left for its tuning capacitor at f.
+    double Excess(std::size_t i, double hz, const MeshLoads& loads) const
+    {
+        const std::size_t n = crystals_.size();
+        double capacitive = 0;
+        if (i > 0)
+            capacitive += loads.couplingReactance[i - 1];
+        if (i + 1 < n)
+            capacitive += loads.couplingReactance[i];
+        if (i == 0)
+            capacitive += loads.matchReactance[0];
+        if (i + 1 == n)
+            capacitive += loads.matchReactance[1];
+        return Reactance(crystals_[i], hz) - capacitive;
+    }
+
+    double LeastExcess(double hz) const
+    {
+        const auto loads = Loads(hz);
+        double least = Excess(0, hz, loads);
+        for (std::size_t i = 1; i < crystals_.size(); ++i)
+            least = std::min(least, Excess(i, hz, loads));
+        return least;
+    }
+
+    // Below the highest series resonance that crystal is capacitive, so the
+    // search starts there and climbs until every mesh can be tuned; a crystal's
+    // antiresonance ends it.
+    std::optional<double> MeshFrequency() const
+    {
+        double start = 0;
+        double stop = std::numeric_limits<double>::infinity();
+        for (const auto& crystal : crystals_) {
+            start = std::max(start, SeriesResonance(crystal));
+            stop = std::min(stop, Antiresonance(crystal));
+        }
+        stop = std::min(stop, start + 1000 * bandwidth_);
+        const double step = bandwidth_ / 32;
+        double below = start;
+        for (int j = 1;; ++j) {
+            const double hz = start + j * step;
+            if (!(hz < stop))
+                return std::nullopt;
+            if (LeastExcess(hz) >= 0)
+                return Bisect(below, hz);
+            below = hz;
+        }
+    }
+
+    Ladder Build(double meshHz) const
+    {
+        const std::size_t n = crystals_.size();
+        const double omega = TwoPi * meshHz;
+        const auto loads = Loads(meshHz);
+        Ladder ladder;
+        ladder.crystals = crystals_;
+        ladder.designBandwidthHz = bandwidth_;
+        ladder.meshHz = meshHz;
+        ladder.slopeInductance = loads.inductance;
+        for (double x : loads.couplingReactance)
+            ladder.coupling.push_back(1 / (omega * x));
+        // A mesh whose own reactance is used up to rounding needs no capacitor;
+        // with symmetric couplings two meshes do.
+        std::vector<double> excess(n);
+        for (std::size_t i = 0; i < n; ++i)
+            excess[i] = Excess(i, meshHz, loads);
+        const double least = *std::min_element(excess.begin(), excess.end());
+        const double scale = *std::max_element(loads.couplingReactance.begin(), loads.couplingReactance.end());
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool needsOne = excess[i] - least > 1e-9 * scale;
+            ladder.tuning.push_back(needsOne ? std::optional(1 / (omega * excess[i])) : std::nullopt);
+        }
+        ladder.endOhm = loads.endOhm;
+        if (request_.terminationOhm) {
+            const double r0 = *request_.terminationOhm;
+            for (int end = 0; end < 2; ++end) {
+                if (loads.matchReactance[end] > 0)
+                    ladder.shunt[end] = loads.matchReactance[end] / loads.endOhm[end] / (omega * r0);
+            }
+            ladder.sourceOhm = ladder.loadOhm = r0;
+        } else {
+            ladder.sourceOhm = loads.endOhm[0];
+            ladder.loadOhm = loads.endOhm[1];
+        }
+        return ladder;
+    }
+
+private:
+    double Bisect(double below, double above) const
+    {
+        for (int i = 0; i < 200 && above - below > above * 1e-15; ++i) {
+            const double middle = below + (above - below) / 2;
+            (LeastExcess(middle) >= 0 ? above : below) = middle;
+        }
+        return above;
+    }
+
+    const std::vector<Crystal>& crystals_;
+    const Request& request_;
+    double bandwidth_;
+    Couplings couplings_;
+};
+
+}  // namespace
+
+DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request, double designBandwidthHz)
+{
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& crystal : crystals)
+        lowest = std::min(lowest, SeriesResonance(crystal));
+    if (!(designBandwidthHz >= NarrowestBand * lowest && designBandwidthHz <= WidestBand * lowest))
+        return DesignFailure{DesignFault::BandwidthOutOfRange,
+                             "a ladder of these crystals takes a bandwidth from " + Shortest(NarrowestBand * lowest) +
+                                 " to " + Shortest(WidestBand * lowest) + " Hz, not " + Shortest(designBandwidthHz)};
+    const Designer designer(crystals, request, designBandwidthHz);
+    const auto meshHz = designer.MeshFrequency();
+    if (!meshHz)
+        return DesignFailure{DesignFault::NoMeshFrequency,
+                             "no mesh frequency: below their antiresonance these crystals cannot tune every mesh "
+                             "for a " + Shortest(designBandwidthHz) + " Hz band" +
+                                 (request.terminationOhm ? " and this end match" : "")};
+    auto ladder = designer.Build(*meshHz);
+    if (request.terminationOhm) {
+        for (double r : ladder.endOhm) {
+            if (*request.terminationOhm < r)
+                return DesignFailure{DesignFault::TerminationBelowEnd,
+                                     "the termination " + Shortest(*request.terminationOhm) +
+                                         " ohm is below the end resistance " + Shortest(r) + " ohm"};
+        }
+    }
+    return ladder;
+}
+
+}  // namespace filter

@@ -1,0 +1,72 @@
+#include "DesignJson.h"
+
+#include "Shortest.h"
+
+#include <cstdio>
+
+namespace filter {
+
+namespace {
+
+std::string JsonText(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + '"';
+}
+
+std::string PicoFarad(const std::optional<double>& farad)
+{
+    return farad ? Shortest(*farad * 1e12) : "null";
+}
+
+template <typename Values, typename Format>
+std::string List(const Values& values, Format format)
+{
+    std::string list = "[";
+    for (const auto& value : values) {
+        if (list.size() > 1)
+            list += ", ";
+        list += format(value);
+    }
+    return list + ']';
+}
+
+}  // namespace
+
+std::string DesignJson(const FilterDesign& design)
+{
+    const Ladder& ladder = design.ladder;
+    const auto crystal = [](const Crystal& c) {
+        return "{\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry) +
+               ", \"Cd_fF\": " + Shortest(c.cdFemtoFarad) + ", \"Fo_kHz\": " + Shortest(c.foKiloHertz) +
+               ", \"C0_pF\": " + Shortest(c.c0PicoFarad) + '}';
+    };
+    const auto number = [](double value) { return Shortest(value); };
+    const auto picoFarad = [](const auto& farad) { return PicoFarad(farad); };
+    return "{\"crystals\": " + List(ladder.crystals, crystal) +
+           ", \"mesh_kHz\": " + Shortest(ladder.meshHz / 1000) +
+           ", \"coupling_pF\": " + List(ladder.coupling, [](double f) { return Shortest(f * 1e12); }) +
+           ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) +
+           ", \"end_ohm\": " + List(ladder.endOhm, number) +
+           ", \"shunt_pF\": " + List(ladder.shunt, picoFarad) +
+           ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": " + Shortest(ladder.loadOhm) +
+           ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz) +
+           ", \"simulated\": {\"bandwidth_Hz\": " + Shortest(design.asked.Width()) +
+           ", \"centre_kHz\": " + Shortest(design.asked.Centre() / 1000) +
+           ", \"ripple_dB\": " + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb) +
+           "}}";
+}
+
+}  // namespace filter

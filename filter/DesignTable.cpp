@@ -1,0 +1,115 @@
+#include "DesignTable.h"
+
+#include "OneLine.h"
+#include "Shortest.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace filter {
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// Columns padded to their widest cell, two spaces apart.
+std::string Columns(const std::vector<Row>& rows)
+{
+    std::vector<std::size_t> widths;
+    auto length = [](const std::string& text) {  // in characters, for UTF-8 ids
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], length(row[i]));
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size())
+                line += std::string(widths[i] - length(row[i]) + 2, ' ');
+        }
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::string Signed(double value)
+{
+    std::string text = Shortest(value);
+    if (value >= 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string PicoFarad(const std::optional<double>& farad)
+{
+    return farad ? Shortest(*farad * 1e12) : "none";
+}
+
+}  // namespace
+
+std::string DescribeRequest(const Request& request, int poles)
+{
+    std::string type = request.type == FilterType::Butterworth ? "Butterworth"
+                       : request.type == FilterType::Cohn      ? "Cohn"
+                                                               : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz) + " Hz at the " +
+           (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+}
+
+std::string DesignTable(const FilterDesign& design, const Request& request)
+{
+    const Ladder& ladder = design.ladder;
+    const int n = ladder.Poles();
+    std::string text = "Crystal ladder: " + DescribeRequest(request, n) + "\n\n";
+
+    std::vector<Row> meshes{{"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF"}};
+    for (int i = 0; i < n; ++i) {
+        const Crystal& c = ladder.crystals[i];
+        meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry), Shortest(c.cdFemtoFarad),
+                          Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad), PicoFarad(ladder.tuning[i])});
+    }
+    text += Columns(meshes) + '\n';
+
+    std::vector<Row> couplings{{"between", "CK_pF"}};
+    for (int i = 0; i + 1 < n; ++i)
+        couplings.push_back({std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
+    text += Columns(couplings) + '\n';
+
+    std::vector<Row> figures{
+        {"mesh frequency fd", Shortest(ladder.meshHz / 1000) + " kHz"},
+        {"design bandwidth", Shortest(ladder.designBandwidthHz) + " Hz"},
+        {"end resistance R", Shortest(ladder.endOhm[0]) + " Ω (mesh 1), " + Shortest(ladder.endOhm[1]) +
+                                 " Ω (mesh " + std::to_string(n) + ")"},
+    };
+    if (request.terminationOhm)
+        figures.push_back({"shunt Cp", PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1]) +
+                                           " pF (port 2)"});
+    figures.push_back({"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
+    text += Columns(figures) + "\nSimulated with the crystals as measured" +
+            (request.unloadedQ ? ", Qu " + Shortest(*request.unloadedQ) : std::string()) + ":\n";
+
+    const Band& band = design.asked;
+    const double miss = band.Width() - request.bandwidthHz;
+    const double wantedRipple = request.type == FilterType::Chebyshev ? request.rippleDb : 0;
+    std::vector<Row> simulated{
+        {"  bandwidth (" + std::string(request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB") + ")",
+         Shortest(band.Width()) + " Hz", Signed(miss) + " Hz (" + Signed(miss / request.bandwidthHz * 100) + " %)"},
+        {"  centre", Shortest(band.Centre() / 1000) + " kHz", Signed(band.Centre() - ladder.meshHz) + " Hz from fd"},
+    };
+    if (request.edges == BandEdges::Ripple)
+        simulated.push_back({"  3 dB bandwidth", Shortest(design.figures.threeDb.Width()) + " Hz", ""});
+    simulated.push_back({"  ripple", Shortest(design.figures.rippleDb) + " dB",
+                         Signed(design.figures.rippleDb - wantedRipple) + " dB"});
+    simulated.push_back({"  least insertion loss", Shortest(design.figures.lossDb) + " dB",
+                         Signed(design.figures.lossDb) + " dB from a lossless match"});
+    return text + Columns(simulated);
+}
+
+}  // namespace filter

@@ -1,0 +1,34 @@
+// The lowpass prototype of a coupled-resonator ladder: the g values of the
+// classic tables, and from them the end q's and the couplings k.
+#pragma once
+
+#include <vector>
+
+namespace filter {
+
+enum class FilterType { Chebyshev, Butterworth, Cohn };
+
+// Which band the design bandwidth means: the 3 dB band (as in Zverev's k/q
+// tables) or the band between the ripple edges (as in the g-value tables).
+enum class BandEdges { ThreeDb, Ripple };
+
+// g0 ... g(n+1), normalised to the band edge at 1 rad/s.
+std::vector<double> ButterworthG(int poles);
+std::vector<double> ChebyshevG(int poles, double rippleDb);
+
+// The Chebyshev lowpass's half-power frequency relative to its ripple edge:
+// cosh(acosh(1/eps)/n).
+double HalfPowerWidth(int poles, double rippleDb);
+
+struct Couplings {
+    double q1 = 0;
+    double qn = 0;
+    std::vector<double> k;  // k(i,i+1), n - 1 values
+};
+
+// q1 = g0 g1, qn = gn g(n+1), k = 1/sqrt(gi g(i+1)); for Cohn's equal
+// coupling k = 2^(1/n)/2 and q = 1/k. With BandEdges::ThreeDb a Chebyshev
+// design is rescaled to its half-power band (q W3, k / W3).
+Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEdges edges);
+
+}  // namespace filter

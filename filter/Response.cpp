@@ -1,0 +1,139 @@
+#include "Response.h"
+
+#include "Simulate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace filter {
+
+namespace {
+
+const double HalfPowerDb = 10 * std::log10(2.0);
+
+class Sweep {
+public:
+    explicit Sweep(const Circuit& circuit) : circuit_(circuit) {}
+
+    double Loss(double hz) const { return InsertionLossDb(MeshTransmission(circuit_, hz)); }
+
+    void Sample(double from, double step, int count)
+    {
+        hz_.resize(count);
+        loss_.resize(count);
+        for (int i = 0; i < count; ++i) {
+            hz_[i] = from + i * step;
+            loss_[i] = Loss(hz_[i]);
+        }
+    }
+
+    // Golden section between the neighbours of sample i, for the least
+    // (sign 1) or the greatest (sign -1) loss.
+    double Extreme(int i, double sign) const
+    {
+        const double ratio = (std::sqrt(5.0) - 1) / 2;
+        double a = hz_[i - 1], b = hz_[i + 1];
+        double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
+        double f1 = sign * Loss(x1), f2 = sign * Loss(x2);
+        for (int step = 0; step < 48; ++step) {
+            if (f1 < f2) {
+                b = x2, x2 = x1, f2 = f1;
+                x1 = b - ratio * (b - a);
+                f1 = sign * Loss(x1);
+            } else {
+                a = x1, x1 = x2, f1 = f2;
+                x2 = a + ratio * (b - a);
+                f2 = sign * Loss(x2);
+            }
+        }
+        return sign * std::min({f1, f2, sign * loss_[i]});
+    }
+
+    // Where the loss falls through `level` between samples i and j.
+    double Crossing(int i, int j, double level) const
+    {
+        double outside = hz_[i], inside = hz_[j];
+        for (int step = 0; step < 64; ++step) {
+            const double middle = outside + (inside - outside) / 2;
+            (Loss(middle) > level ? outside : inside) = middle;
+        }
+        return outside + (inside - outside) / 2;
+    }
+
+    std::optional<Band> Edges(double level) const
+    {
+        const int count = static_cast<int>(hz_.size());
+        int first = 0, last = count - 1;
+        while (first < count && !(loss_[first] < level))
+            ++first;
+        while (last >= 0 && !(loss_[last] < level))
+            --last;
+        if (first == 0 || last == count - 1 || first >= count)
+            return std::nullopt;
+        return Band{Crossing(first - 1, first, level), Crossing(last + 1, last, level)};
+    }
+
+    const std::vector<double>& Hz() const { return hz_; }
+    const std::vector<double>& LossDb() const { return loss_; }
+
+private:
+    const Circuit& circuit_;
+    std::vector<double> hz_;
+    std::vector<double> loss_;
+};
+
+}  // namespace
+
+std::optional<SimulatedFigures> MeasureResponse(const Circuit& circuit, double centreHz, double widthHz,
+                                                std::optional<double> rippleLevelDb)
+{
+    Sweep sweep(circuit);
+    const double step = widthHz / 400;
+    for (double span = 2 * widthHz; span <= 64 * widthHz; span *= 2) {
+        const int count = static_cast<int>(2 * span / step) + 1;
+        sweep.Sample(centreHz - span, step, count);
+        const auto& loss = sweep.LossDb();
+        const auto& hz = sweep.Hz();
+
+        struct Extreme {
+            double hz, lossDb;
+        };
+        std::vector<Extreme> minima, maxima;
+        double least = *std::min_element(loss.begin(), loss.end());
+        for (int i = 1; i + 1 < count; ++i) {
+            if (loss[i] <= loss[i - 1] && loss[i] < loss[i + 1]) {
+                minima.push_back({hz[i], sweep.Extreme(i, 1)});
+                least = std::min(least, minima.back().lossDb);
+            } else if (loss[i] >= loss[i - 1] && loss[i] > loss[i + 1]) {
+                maxima.push_back({hz[i], sweep.Extreme(i, -1)});
+            }
+        }
+        const auto threeDb = sweep.Edges(least + HalfPowerDb);
+        if (!threeDb)
+            continue;
+
+        SimulatedFigures figures;
+        figures.threeDb = *threeDb;
+        figures.lossDb = least;
+        if (rippleLevelDb)
+            figures.rippleEdges = sweep.Edges(least + *rippleLevelDb);
+        // The passband runs between its outermost minima of loss.
+        std::optional<double> firstMinimum, lastMinimum;
+        for (const auto& minimum : minima) {
+            if (minimum.hz > threeDb->lowerHz && minimum.hz < threeDb->upperHz) {
+                if (!firstMinimum)
+                    firstMinimum = minimum.hz;
+                lastMinimum = minimum.hz;
+            }
+        }
+        for (const auto& maximum : maxima) {
+            if (firstMinimum && maximum.hz > *firstMinimum && maximum.hz < *lastMinimum)
+                figures.rippleDb = std::max(figures.rippleDb, maximum.lossDb - least);
+        }
+        return figures;
+    }
+    return std::nullopt;
+}
+
+}  // namespace filter

@@ -1,0 +1,214 @@
+#include "cli/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+// Twelve measured crystals: id, F1, F2 and C0, with "," as the decimal mark.
+std::string MeasuredTable()
+{
+    std::ifstream file(LDFO_FILTER_TABLES "/measured-12.csv", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The first `count` cells of every line.
+std::string FirstCells(const std::string& table, int count)
+{
+    std::istringstream lines(table);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t end = 0;
+        for (int i = 0; i < count && end != std::string::npos; ++i)
+            end = line.find(';', end + (i > 0));
+        kept += line.substr(0, end) + '\n';
+    }
+    return kept;
+}
+
+ProgramResult Filter(std::vector<std::string> arguments, const std::string& input)
+{
+    arguments.insert(arguments.begin(), {"filter", "--separator=,"});
+    return RunProgram(LDFO_CALC_PATH, arguments, input);
+}
+
+std::string Field(const std::string& json, const std::string& name)
+{
+    std::smatch match;
+    std::regex_search(json, match, std::regex("\"" + name + "\": ([^,}\\]]+)"));
+    return match[1];
+}
+
+TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
+{
+    const std::string table = MeasuredTable();
+    const std::string oneCrystal = table.substr(0, table.find("Q2;"));
+    std::string seventeen = table;
+    for (int i = 13; i <= 17; ++i)
+        seventeen += "P" + std::to_string(i) + ";8862,517;8865,955;3,71\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--type=chebyshev"}, table, "--bandwidth is required"},
+        {{"--bandwidth=0"}, table, "--bandwidth takes a frequency in Hz above 0"},
+        {{"--bandwidth=-2400"}, table, "--bandwidth takes a frequency in Hz above 0"},
+        {{"--bandwidth=2,4k"}, table, "--bandwidth takes a frequency in Hz above 0"},
+        {{"--bandwidth=2400", "--type=butterworth", "--ripple=0.5"}, table, "--ripple needs --type=chebyshev"},
+        {{"--bandwidth=2400", "--ripple=0.5", "--type=cohn"}, table, "--ripple needs --type=chebyshev"},
+        {{"--bandwidth=2400", "--ripple=0"}, table, "--ripple takes a ripple in dB above 0 and at most 3"},
+        {{"--bandwidth=2400", "--type=cohn", "--bandwidth-at=ripple"}, table,
+         "--bandwidth-at=ripple needs --type=chebyshev"},
+        {{"--bandwidth=2400", "--type=elliptic"}, table, "--type takes chebyshev, butterworth or cohn"},
+        {{"--bandwidth=2400", "--poles=1"}, table, "--poles takes a whole number of crystals from 2 to 16"},
+        {{"--bandwidth=2400", "--poles=17"}, table, "--poles takes a whole number of crystals from 2 to 16"},
+        {{"--bandwidth=2400", "--group=2"}, table, "--group, --ld-tolerance and --max-spread need --poles"},
+        {{"--bandwidth=2400", "--poles=6", "--group=3"}, table, "no group 3 of 6 crystals: the table gives 2"},
+        {{"--bandwidth=2400", "--poles=4", "--max-spread=1"}, table, "no group 1 of 4 crystals: the table gives 0"},
+        {{"--bandwidth=2400"}, oneCrystal, "a ladder takes 2 to 16 crystals; the table gives 1 sound ones"},
+        {{"--bandwidth=2400"}, seventeen, "a ladder takes 2 to 16 crystals; the table gives 17 sound ones"},
+        {{"--bandwidth=2400", "--poles=4", "--termination=50"}, table, "the termination 50 ohm is below the end "},
+        {{"--bandwidth=2400", "--match=4"}, table, "unknown option --match=4"},
+        {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"}, table, "--ld-tolerance takes a percentage, 0 or more"},
+    };
+    for (const auto& [arguments, input, message] : cases) {
+        const auto result = Filter(arguments, input);
+        const std::string shown = arguments.back();
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << shown << ": " << result.err;
+        EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u) << shown << ": " << result.err;
+    }
+}
+
+TEST(FilterCommand, TablesThatCannotBeUsed)
+{
+    const std::string table = MeasuredTable();
+    const auto noF1 = Filter({"--bandwidth=2400"}, "id;F2\nQ1;8865,955\n");
+    EXPECT_EQ(noF1.exitCode, 2);
+    EXPECT_EQ(noF1.out, "");
+    EXPECT_EQ(noF1.err, "ldfo-calc: standard input: line 1: no F1 column\n");
+
+    std::string badC0 = table;
+    badC0.replace(badC0.find("3,44"), 4, "3.4.4");
+    const auto c0 = Filter({"--bandwidth=2400"}, badC0);
+    EXPECT_EQ(c0.exitCode, 2);
+    EXPECT_EQ(c0.out, "");
+    EXPECT_EQ(c0.err, "ldfo-calc: standard input: line 3: C0: '3,4.4' is not a valid floating point value.\n");
+}
+
+// The crystals are the set's: same ids, same exact numbers, group 1 of
+// --match in table order; a row that is not sound stays out.
+TEST(FilterCommand, TheCrystalsAreTheSetsOwn)
+{
+    std::string table = MeasuredTable();
+    const auto json = Filter({"--bandwidth=2400", "--poles=6", "--json"}, table);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.err, "");
+    std::vector<std::string> ids;
+    const std::regex id("\"id\": \"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), id); it != std::sregex_iterator(); ++it)
+        ids.push_back((*it)[1]);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Q1", "Q2", "Q3", "Q6", "Q8", "Q10"}));
+    const auto set = RunProgram(LDFO_CALC_PATH, {"set", "--separator=,"}, table);
+    // Q1's Ld_mH as set writes it (the fifth cell), with its mark turned to "."
+    std::smatch q1;
+    ASSERT_TRUE(std::regex_search(set.out, q1, std::regex("\nQ1;[^;]*;[^;]*;[^;]*;([^;]*);")));
+    EXPECT_EQ(Field(json.out, "Ld_mH"), std::regex_replace(q1[1].str(), std::regex(","), "."));
+    EXPECT_EQ(Field(json.out, "C0_pF"), "3.71");
+
+    table.replace(table.find("8862,558;8866,101"), 17, "8866,101;8862,558");
+    const auto swapped = Filter({"--bandwidth=2400", "--json"}, table);
+    EXPECT_EQ(swapped.exitCode, 0);
+    EXPECT_EQ(swapped.out.find("\"Q2\""), std::string::npos);
+    EXPECT_NE(swapped.out.find("\"Q12\""), std::string::npos);
+    EXPECT_EQ(swapped.err, "ldfo-calc filter: warning: 1 row is not a sound crystal and stays out of the ladder\n");
+}
+
+TEST(FilterCommand, WithoutC0OneWarningAndC0FromTheOption)
+{
+    const std::string table = FirstCells(MeasuredTable(), 3);
+    const auto warned = Filter({"--bandwidth=500", "--poles=4", "--type=butterworth"}, table);
+    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_EQ(warned.err, "ldfo-calc filter: warning: no C0 column and no --c0, so C0 is taken as 0: the real "
+                          "filter will come out narrower\n");
+    const auto given = Filter({"--bandwidth=500", "--poles=4", "--c0=3,6", "--json"}, table);
+    EXPECT_EQ(given.err, "");
+    EXPECT_EQ(Field(given.out, "C0_pF"), "3.6");
+}
+
+// Fit brings the simulated bandwidth within 0.1 % whatever the type; the
+// text table, the netlist and the picture come out alongside.
+TEST(FilterCommand, FitAndTheFiles)
+{
+    const std::string table = MeasuredTable();
+    for (const char* type : {"--type=chebyshev", "--type=butterworth", "--type=cohn"}) {
+        const auto json = Filter({"--bandwidth=2400", "--poles=8", "--fit", "--json", "--qu=150000", type}, table);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        EXPECT_NEAR(std::stod(Field(json.out, "bandwidth_Hz")), 2400, 2.4) << type;
+    }
+    char spice[] = "/tmp/ldfo-filter-XXXXXX";
+    const int fd = mkstemp(spice);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string plot = std::string(spice) + ".svg";
+    const auto text = Filter({"--bandwidth=2400", "--poles=6", "--termination=600", "--spice=" + std::string(spice),
+                              "--plot=" + plot},
+                             table);
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("mesh frequency fd"), std::string::npos);
+    EXPECT_NE(text.out.find("shunt Cp"), std::string::npos);
+    EXPECT_NE(text.out.find("none"), std::string::npos);
+    std::ifstream netlist(spice), picture(plot);
+    std::string first;
+    std::getline(netlist, first);
+    EXPECT_EQ(first, "* Chebyshev 0.1 dB, 6 poles, 2400 Hz at the 3 dB points");
+    std::getline(picture, first);
+    EXPECT_EQ(first, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    std::remove(spice);
+    std::remove(plot.c_str());
+}
+
+TEST(FilterCommand, DesignsThatCannotBeMade)
+{
+    const std::string table = MeasuredTable();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bandwidth=0,1"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+                              "88620.41531690401 Hz, not 0.1\n"},
+        {{"--bandwidth=1e9"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+                              "88620.41531690401 Hz, not 1e+09\n"},
+        {{"--bandwidth=40000", "--poles=4"}, "no mesh frequency: below their antiresonance these crystals cannot "
+                                             "tune every mesh for a 40000 Hz band"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto result = Filter(arguments, table);
+        EXPECT_EQ(result.exitCode, 1) << arguments[0];
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u) << result.err;
+    }
+}
+
+TEST(FilterCommand, HelpExplainsIt)
+{
+    const auto help = RunProgram(LDFO_CALC_PATH, {"filter", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("ripples strongly"), std::string::npos);
+    EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+}  // namespace
