@@ -2,6 +2,8 @@
 // mark as long as the locale's own mark is one of the two.
 #pragma once
 
+#include "Extended.h"
+
 #include <string>
 
 namespace calc {
@@ -13,6 +15,6 @@ std::string NormalizeSeparator(const std::string& fieldText);
 // Converts a normalized text under the separator in force, in 80-bit
 // extended precision. A text that is not a number raises EConvertError
 // quoting it. Never returns an infinity or a NaN.
-long double ParseNumber(const std::string& normalizedText);
+Extended ParseNumber(const std::string& normalizedText);
 
 }  // namespace calc

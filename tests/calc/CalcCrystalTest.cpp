@@ -93,24 +93,25 @@ TEST(CalcCrystal, ExtremeButFaultlessResults)
 
 TEST(CalcCrystal, ConstantsAreTheCircuitsOwn)
 {
-    EXPECT_EQ(calc::TwoPi, 6.28318530716L);
-    EXPECT_NE(calc::TwoPiSquared, 39.4784176041113035472656L) << "the neighbour of the exact square";
+    // Both operands exact, so one division gives the value nearest to 6.28318530716.
+    EXPECT_EQ(calc::TwoPi, calc::Extended(628318530716) / calc::Extended(100000000000));
+    EXPECT_NE(calc::TwoPiSquared, LDFO_EXTENDED(39.4784176041113035472656)) << "the neighbour of the exact square";
     EXPECT_EQ(calc::TwoPiSquared, calc::TwoPi * calc::TwoPi);
 }
 
 TEST(StoreQuantity, RoundsToDoubleAndRefusesOverflow)
 {
     double q = 5;
-    calc::StoreQuantity(q, 1.7976931348623157e308L);
+    calc::StoreQuantity(q, LDFO_EXTENDED(1.7976931348623157e308));
     EXPECT_EQ(q, 1.7976931348623157e308);
     q = 5;
-    EXPECT_THROW(calc::StoreQuantity(q, 1.7976931348623159e308L), calc::EOverflow);
-    EXPECT_THROW(calc::StoreQuantity(q, -1e400L), calc::EOverflow);
+    EXPECT_THROW(calc::StoreQuantity(q, LDFO_EXTENDED(1.7976931348623159e308)), calc::EOverflow);
+    EXPECT_THROW(calc::StoreQuantity(q, LDFO_EXTENDED(-1e400)), calc::EOverflow);
     EXPECT_EQ(q, 5);
-    calc::StoreQuantity(q, 1e-320L);
+    calc::StoreQuantity(q, LDFO_EXTENDED(1e-320));
     EXPECT_GT(q, 0);
     EXPECT_LT(q, 2.2250738585072014e-308);
-    calc::StoreQuantity(q, 1e-400L);
+    calc::StoreQuantity(q, LDFO_EXTENDED(1e-400));
     EXPECT_EQ(q, 0);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT) & (FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
 }
