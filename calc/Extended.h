@@ -20,6 +20,11 @@
 #else
 #define LDFO_HARDWARE_EXTENDED 0
 #include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/version.hpp>
+// Boost 1.74, Debian 12's default, rounds a difference whose operands lie
+// exactly 65 binades apart one unit too small when the larger one's
+// significand is odd (Boost.Multiprecision issue 251); 1.81 does not.
+static_assert(BOOST_VERSION >= 108100, "the software extended type needs Boost 1.81 or later");
 #endif
 
 namespace calc {
