@@ -40,7 +40,7 @@ void ParseSixTexts(benchmark::State& state)
     SetUpDefaults();
     for (auto _ : state) {
         for (const auto& text : DefaultTexts) {
-            long double value = calc::ParseNumber(calc::NormalizeSeparator(text));
+            calc::Extended value = calc::ParseNumber(calc::NormalizeSeparator(text));
             benchmark::DoNotOptimize(value);
         }
     }

@@ -4,13 +4,9 @@
 #include "Exceptions.h"
 #include "Quantities.h"
 
-#include <cmath>
-
 namespace calc {
 
 namespace {
-
-using Extended = long double;
 
 // Faults are found before the operation, as the processor would raise them:
 // a zero divisor under a nonzero dividend divides by zero, 0/0 and the root
@@ -32,7 +28,7 @@ Extended SquareRoot(Extended operand)
         SetupArithmeticMode();
         throw EInvalidOp();
     }
-    return std::sqrt(operand);
+    return Sqrt(operand);
 }
 
 }  // namespace
@@ -62,8 +58,8 @@ void CalcCrystal()
         StoreQuantity(Cd, Divide(numerator, denominator));
     }
     StoreQuantity(Ce1, Divide(Extended(CL1) * Cd, Extended(CL1) + Cd));
-    StoreQuantity(Ld, Divide(1000000000.0L, ((TwoPiSquared * F1) * F1) * Ce1));
-    StoreQuantity(Fo, Divide(1000000.0L, SquareRoot((1000.0L * Cd) * Ld) * TwoPi));
+    StoreQuantity(Ld, Divide(Extended(1000000000), ((TwoPiSquared * F1) * F1) * Ce1));
+    StoreQuantity(Fo, Divide(Extended(1000000), SquareRoot((Extended(1000) * Cd) * Ld) * TwoPi));
 }
 
 }  // namespace calc

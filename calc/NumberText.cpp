@@ -4,21 +4,20 @@
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace calc {
 
 namespace {
 
-using Extended = long double;
-
 // Ten to the powers of two, each rounded once to extended; products of
 // them are exact up to 10^27 and within a few units in the last place above.
-constexpr Extended TenToPowerOfTwo[] = {
-    1e1L, 1e2L, 1e4L, 1e8L, 1e16L, 1e32L, 1e64L, 1e128L,
-    1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L,
+LDFO_EXTENDED_CONSTANT Extended TenToPowerOfTwo[] = {
+    LDFO_EXTENDED(1e1),    LDFO_EXTENDED(1e2),    LDFO_EXTENDED(1e4),    LDFO_EXTENDED(1e8),   LDFO_EXTENDED(1e16),
+    LDFO_EXTENDED(1e32),   LDFO_EXTENDED(1e64),   LDFO_EXTENDED(1e128),  LDFO_EXTENDED(1e256), LDFO_EXTENDED(1e512),
+    LDFO_EXTENDED(1e1024), LDFO_EXTENDED(1e2048), LDFO_EXTENDED(1e4096),
 };
 constexpr int LargestFinitePowerOfTen = 4932;  // 10^4933 is beyond extended
 constexpr int ExponentDigitLimit = 500;
@@ -41,7 +40,7 @@ Extended ApplyScale(Extended whole, std::int64_t scale)
         return 0;
     if (scale >= 0) {
         if (scale > LargestFinitePowerOfTen)
-            return HUGE_VALL;  // the whole number is at least 1
+            return std::numeric_limits<Extended>::infinity();  // the whole number is at least 1
         return whole * PowerOfTen(int(scale));
     }
     int divisorExponent = int(-scale);
@@ -96,7 +95,7 @@ std::string NormalizeSeparator(const std::string& fieldText)
     return normalized;
 }
 
-long double ParseNumber(const std::string& text)
+Extended ParseNumber(const std::string& text)
 {
     const char separator = DecimalSeparator();
     const std::size_t length = text.size();
@@ -152,11 +151,11 @@ long double ParseNumber(const std::string& text)
 
     while (at < length && text[at] == ' ')
         ++at;
-    if (at != length || std::isinf(whole.Value()))
+    if (at != length || IsInfinite(whole.Value()))
         NotANumber(text);
 
     Extended value = ApplyScale(whole.Value(), exponent - fractionDigits);
-    if (std::isinf(value))
+    if (IsInfinite(value))
         NotANumber(text);
     if (negative)
         value = -value;

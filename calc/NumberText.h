@@ -2,6 +2,8 @@
 // mark as long as the locale's own mark is one of the two.
 #pragma once
 
+#include "Extended.h"
+
 #include <string>
 
 namespace calc {
@@ -27,6 +29,6 @@ std::string NormalizeSeparator(const std::string& fieldText);
 // Refused (EConvertError): ""  "\t22" (only spaces are trimmed)  "2 2"
 //   "1 e3"  "e3"  "+"  "+-5"  "0x10"  "inf"  "1e3,5"  "1,5,5" (a second mark)
 //   "1e4933" (beyond the extended range)
-long double ParseNumber(const std::string& normalizedText);
+Extended ParseNumber(const std::string& normalizedText);
 
 }  // namespace calc

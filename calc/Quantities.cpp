@@ -20,9 +20,9 @@ double CL2 = 0;
 double Ce1 = 0;
 double Cs = 0;
 
-void StoreQuantity(double& quantity, long double value)
+void StoreQuantity(double& quantity, Extended value)
 {
-    const double rounded = static_cast<double>(value);
+    const double rounded = ToDouble(value);
     if (std::isinf(rounded)) {
         SetupArithmeticMode();
         throw EOverflow();

@@ -2,6 +2,8 @@
 // they receive a value.
 #pragma once
 
+#include "Extended.h"
+
 namespace calc {
 
 extern double Fo;   // kHz, series resonance frequency
@@ -20,6 +22,6 @@ extern double Cs;   // pF, stray capacitance
 // Rounds to the nearest double. A value too large for a double raises
 // EOverflow and leaves the quantity as it was; a value too small becomes
 // subnormal or zero silently.
-void StoreQuantity(double& quantity, long double value);
+void StoreQuantity(double& quantity, Extended value);
 
 }  // namespace calc

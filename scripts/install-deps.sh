@@ -7,6 +7,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here/packages-run.txt" "$here/packages.txt")
 [ "${1:-}" = run ] && lists=("$here/packages-run.txt")
 mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${lists[@]}")
+# Without an x87 the calculation computes in Boost's software extended type.
+case "$(dpkg --print-architecture)" in
+  amd64|i386) ;;
+  *) wanted+=(libboost1.81-dev) ;;
+esac
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -81,9 +81,9 @@ TEST(NumberText, ParsesInExtendedPrecision)
 {
     calc::SetDecimalSeparator('.');
     // Beyond double, within extended.
-    EXPECT_EQ(calc::ParseNumber("1e4932"), 1e4932L);
-    EXPECT_EQ(calc::ParseNumber("0.1"), 1 / 10.0L);
-    EXPECT_TRUE(std::signbit(calc::ParseNumber("-0")));
+    EXPECT_EQ(calc::ParseNumber("1e4932"), LDFO_EXTENDED(1e4932));
+    EXPECT_EQ(calc::ParseNumber("0.1"), 1 / calc::Extended(10));
+    EXPECT_TRUE(calc::HasSignBit(calc::ParseNumber("-0")));
 }
 
 TEST(NumberText, LongTextsAreAnswered)
@@ -92,9 +92,9 @@ TEST(NumberText, LongTextsAreAnswered)
     const std::string digits(1'000'000, '7');
     EXPECT_THROW(calc::ParseNumber(digits), calc::EConvertError);
     const std::string zeros = std::string(1'000'000, '0') + "1.5";
-    EXPECT_EQ(calc::ParseNumber(zeros), 1.5L);
+    EXPECT_EQ(calc::ParseNumber(zeros), 1.5);
     const std::string fraction = "0." + std::string(1'000'000, '0') + "1";
-    EXPECT_EQ(calc::ParseNumber(fraction), 0.0L);
+    EXPECT_EQ(calc::ParseNumber(fraction), 0.0);
     EXPECT_THROW(calc::ParseNumber(std::string(1'000'000, ' ')), calc::EConvertError);
 }
 

@@ -56,6 +56,11 @@ inline std::vector<CrystalCase> CrystalCases()
         {"LdBeyondDouble", c1, c2, c3, cs, f1 * 1e-160, f2 * 1e-160, Fault::Overflow, 4, {}},
         {"LdSubnormal", c1, c2, c3, cs, f1 * 1e160, f2 * 1e160, Fault::None, 6, {}},
         {"LdUnderflowsToZero", c1, c2, c3, cs, f1 * 1e170, f2 * 1e170, Fault::ZeroDivide, 5, {}},
+        // Step 1 adds a Cs 65 binades below the rest, of the other sign: the
+        // rounding that Boost 1.74's software type got one unit wrong.
+        {"AddendSixtyFiveBinadesDown", c1, 2, 2969, -0x1.8p-65, f1, f2, Fault::None, 6,
+         DerivedValues{1.998653651969034, 1.8322019635343618, 0.01759306836971564, 0.017439557367545485,
+                       18.49222933357407, 8823.780600982967}},
     };
 }
 

@@ -28,4 +28,17 @@ void RequireArithmeticMode(bool noFaultPending)
                 "a fault flag is left pending");
 }
 
+RoadInput SplitRoadInput(const std::uint8_t* data, std::size_t size)
+{
+    RoadInput input{char(data[0]), {}};
+    std::size_t field = 0;
+    for (std::size_t i = 1; i < size && field < input.texts.size(); ++i) {
+        if (data[i] == 0)
+            ++field;
+        else
+            input.texts[field] += char(data[i]);
+    }
+    return input;
+}
+
 }  // namespace fuzz

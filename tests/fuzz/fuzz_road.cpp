@@ -131,15 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char separator = char(data[0]);
-    calc::FieldTexts texts;
-    std::size_t field = 0;
-    for (std::size_t i = 1; i < size && field < texts.size(); ++i) {
-        if (data[i] == 0)
-            ++field;
-        else
-            texts[field] += char(data[i]);
-    }
+    const auto [separator, texts] = fuzz::SplitRoadInput(data, size);
 
     calc::SetDecimalSeparator(separator);
     for (double* quantity : RoadOrder)
