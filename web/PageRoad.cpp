@@ -1,8 +1,6 @@
 // The page's way into the calculation. The page speaks UTF-8; the road runs
 // on code page 1251 texts, exactly as in the window, and its answer (the
 // result line, or the text the error box shows) comes back in UTF-8.
-#include "Cp1251Edge.h"
-
 #include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/ErrorText.h"
@@ -33,7 +31,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int ldfo_set_decimal_symbol(const char* utf8Symbol)
 {
     const std::string_view symbol(utf8Symbol);
-    const std::string cp1251 = web::Utf8ToCp1251(symbol);
+    const std::string cp1251 = calc::Utf8ToCp1251(symbol);
     const bool lackedBy1251 = cp1251 == "?" && symbol != "?";
     calc::SetDecimalSeparator(lackedBy1251 ? '.' : calc::DecimalSeparatorFromSymbol(cp1251.c_str()));
     return static_cast<unsigned char>(calc::DecimalSeparator());
@@ -47,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE int ldfo_calculate(const char* utf8, const std::int32_t* le
     calc::FieldTexts texts;
     std::size_t start = 0;
     for (int i = 0; i < calc::FieldCount; ++i) {
-        texts[i] = web::Utf8ToCp1251(std::string_view(utf8 + start, lengths[i]));
+        texts[i] = calc::Utf8ToCp1251(std::string_view(utf8 + start, lengths[i]));
         start += lengths[i];
     }
     try {

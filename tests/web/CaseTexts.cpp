@@ -51,9 +51,16 @@ std::string Shortest(double value)
 
 int main()
 {
-    // Texts a browser can hand over that code page 1251 cannot hold: a
-    // character it lacks, a combining accent, the replacement character.
-    const std::string edgeTexts[] = {"\xCE\xA9", "1\xCC\x81", "\xEF\xBF\xBD", "*\xE2\x82\xAC*"};
+    // Every character of code page 1251 there and back, and texts a browser
+    // can hand over that it cannot hold: a character it lacks, a combining
+    // accent, the replacement character, a character beyond the BMP.
+    std::string every1251;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte != 0x98)
+            every1251 += char(byte);
+    }
+    const std::string edgeTexts[] = {calc::Cp1251ToUtf8(every1251), "\xCE\xA9", "1\xCC\x81", "\xEF\xBF\xBD",
+                                     "*\xE2\x82\xAC*", "\xF0\x9F\x98\x80"};
 
     for (const char separator : {',', '.'}) {
         Print(separator, calc::DefaultTexts());
