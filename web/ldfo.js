@@ -78,10 +78,11 @@
   }
   document.addEventListener('keydown', onKeyDown, true);
 
-  // A click on the picture or the face keeps the focus where it was, as the
-  // window's image never takes it; a click on a button gives it the focus.
+  // A click on the picture, the face or the error box's backdrop keeps the
+  // focus where it was, as the window's image and a disabled window never
+  // take it; a click on a button gives it the focus.
   function onMouseDown(event) {
-    if (!event.target.closest('input, textarea, button, dialog'))
+    if (!event.target.closest('input, textarea, button'))
       event.preventDefault();
     else if (event.target instanceof HTMLButtonElement)
       event.target.focus();
