@@ -103,7 +103,7 @@
 
   function Button2Click() {
     if (roadFailure) {
-      showErrorBox(String(roadFailure && roadFailure.message || roadFailure));
+      showErrorBox(String(roadFailure.message || roadFailure));
       return;
     }
     const answer = road.calculate(fields.map((field) => field.value));
