@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from browser import Browser  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
+FRAME_MS = 16.7  # at the 60 Hz that headless chromium draws at
+
 CLICK_WATCH = '''
 window.clickTiming = null;
 document.getElementById("Button2").addEventListener("click", (event) => {
@@ -86,6 +88,9 @@ def main():
         for name, values in zip(['navigation start to fields painted', 'Calculate click to painted result',
                                  'Calculate click to handled'], zip(*rows)):
             print('  ' + summary(name, values))
+        clicks = [row[1] for row in rows]
+        within = sum(click <= FRAME_MS for click in clicks)
+        print(f'  result painted within one frame ({FRAME_MS} ms) of the click: {within} of {len(clicks)} runs')
 
 
 if __name__ == '__main__':
