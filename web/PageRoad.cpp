@@ -27,7 +27,8 @@ enum Outcome : int { Silent = 0, ResultLine = 1, Failure = 2 };
 extern "C" {
 
 // The browser's decimal symbol, in UTF-8: one character that code page 1251
-// has is taken, anything else gives ".". Returns the separator now in force.
+// has is taken, anything else gives ".". Returns the separator now in force
+// (its code page 1251 byte).
 EMSCRIPTEN_KEEPALIVE int ldfo_set_decimal_symbol(const char* utf8Symbol)
 {
     const std::string_view symbol(utf8Symbol);

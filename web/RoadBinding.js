@@ -7,7 +7,7 @@ Module['ResultLine'] = 1;
 Module['Failure'] = 2;
 
 // Sets the decimal separator from the browser's decimal symbol; returns the
-// separator now in force.
+// separator now in force, as its code page 1251 byte.
 Module['setDecimalSymbol'] = function (symbol) {
   var bytes = new TextEncoder().encode(symbol);
   var at = _malloc(bytes.length + 1);
@@ -15,7 +15,7 @@ Module['setDecimalSymbol'] = function (symbol) {
   HEAPU8[at + bytes.length] = 0;
   var separator = _ldfo_set_decimal_symbol(at);
   _free(at);
-  return String.fromCharCode(separator);
+  return separator;
 };
 
 // The Calculate road on the six field texts (C1 C2 C3 Cs F1 F2):

@@ -40,19 +40,33 @@ function ldfoCalcAnswer(separator, texts) {
 async function pageAnswer(factory, separator, texts) {
   // A fresh module per set: ldfo-calc, too, starts with every quantity zero.
   const road = await factory();
-  const inForce = road.setDecimalSymbol(separator);
-  if (inForce !== separator)
-    throw new Error(`the module took "${inForce}" for "${separator}"`);
+  road.setDecimalSymbol(separator);
   const answer = road.calculate(texts);
   const kind = { [road.ResultLine]: 'line', [road.Failure]: 'failure' }[answer.kind] || 'silent';
   return { kind, text: answer.text, quantities: road.quantities() };
 }
 
+// The browser's decimal symbol: one character code page 1251 has, else ".".
+async function checkDecimalSymbols(factory) {
+  const road = await factory();
+  const expected = [[',', 0x2C], ['.', 0x2E], ['\u00B7', 0xB7], ['\u066B', 0x2E], ['', 0x2E], ['\u00A0\u00A0', 0x2E],
+                    ['?', 0x3F]];
+  let wrong = 0;
+  for (const [symbol, byte] of expected) {
+    const inForce = road.setDecimalSymbol(symbol);
+    if (inForce !== byte) {
+      ++wrong;
+      console.log(`decimal symbol ${JSON.stringify(symbol)}: separator byte ${inForce}, expected ${byte}`);
+    }
+  }
+  return wrong;
+}
+
 async function main() {
   const factory = moduleFactory(fs.readFileSync(pagePath, 'utf8'));
+  let differences = await checkDecimalSymbols(factory);
   const sets = execFileSync(caseTexts, { encoding: 'utf8', maxBuffer: 1 << 26 })
     .split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
-  let differences = 0;
   for (const { separator, texts } of sets) {
     const expected = ldfoCalcAnswer(separator, texts);
     const actual = await pageAnswer(factory, separator, texts);
