@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -114,6 +118,46 @@ TEST(StoreQuantity, RoundsToDoubleAndRefusesOverflow)
     calc::StoreQuantity(q, LDFO_EXTENDED(1e-400));
     EXPECT_EQ(q, 0);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT) & (FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+}
+
+// Each value exact in extended, so that the store rounds it once: ties go to
+// the even neighbour, at the top of the double range and among subnormals.
+TEST(StoreQuantity, RoundsOnceAtTheEdgesOfDouble)
+{
+    const calc::Extended largest = std::numeric_limits<double>::max();
+    const calc::Extended halfUlpOfLargest = 0x1p970;
+    const calc::Extended smallest = std::numeric_limits<double>::denorm_min();
+    const calc::Extended smallestNormal = std::numeric_limits<double>::min();
+    struct Edge {
+        const char* name;
+        calc::Extended value;
+        std::optional<double> stored;  // none: EOverflow
+    };
+    const Edge edges[] = {
+        {"halfway above the largest: to even, beyond", largest + halfUlpOfLargest, std::nullopt},
+        {"just below halfway", largest + halfUlpOfLargest - 0x1p960, 0x1.fffffffffffffp1023},
+        {"the negative halfway", -(largest + halfUlpOfLargest), std::nullopt},
+        {"half the smallest subnormal: to even, zero", smallest / 2, 0.0},
+        {"its negative keeps the sign", -(smallest / 2), -0.0},
+        {"just above half the smallest", smallest / 2 + smallest * 0x1p-64, 0x1p-1074},
+        {"three halves of the smallest: to even, two", smallest * 3 / 2, 0x1p-1073},
+        {"five halves: to even, two", smallest * 5 / 2, 0x1p-1073},
+        {"a subnormal of 52 bits stays", smallestNormal - smallest, 0x0.fffffffffffffp-1022},
+        {"halfway below the smallest normal: to even, up", smallestNormal - smallest / 2, 0x1p-1022},
+        {"the largest subnormal and a quarter: down", smallestNormal - smallest + smallest / 4,
+         0x0.fffffffffffffp-1022},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        double q = 5;
+        if (edge.stored) {
+            calc::StoreQuantity(q, edge.value);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(q), std::bit_cast<std::uint64_t>(*edge.stored)) << q;
+        } else {
+            EXPECT_THROW(calc::StoreQuantity(q, edge.value), calc::EOverflow);
+            EXPECT_EQ(q, 5);
+        }
+    }
 }
 
 TEST(Exceptions, Family)

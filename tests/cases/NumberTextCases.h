@@ -91,6 +91,11 @@ inline std::vector<NumberTextCase> NumberTextCases()
         same("1e-320", Value(1e-320)),
         same("1e-400", Value(0)),
         same("1e-4999", Value(0)),
+        // Below the extended format's normal range only the x87 has
+        // subnormals; stored, they are zero either way, with their sign.
+        same("3.3621031431120935063e-4932", Value(0)),
+        same("1e-4940", Value(0)),
+        same("-1e-4940", Value(-0.0)),
         unchanged("1\xC5" "3"),  // Cyrillic capital Ie is no exponent
         unchanged("1\xE5" "3"),  // nor is the small one
         // The whole number leaves the extended range at 4934 digits.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -14,7 +15,16 @@ namespace {
 
 ProgramResult LdfoCalc(std::vector<std::string> arguments, const std::string& input = "")
 {
+#ifdef LDFO_CALC_EMULATOR
+    // The emulator's words (program, then options), then ldfo-calc itself.
+    std::istringstream words(LDFO_CALC_EMULATOR);
+    std::vector<std::string> command{std::istream_iterator<std::string>(words), {}};
+    command.push_back(LDFO_CALC_PATH);
+    arguments.insert(arguments.begin(), command.begin() + 1, command.end());
+    return RunProgram(command.front(), arguments, input);
+#else
     return RunProgram(LDFO_CALC_PATH, arguments, input);
+#endif
 }
 
 std::string Shortest(double value)
