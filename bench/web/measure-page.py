@@ -4,6 +4,8 @@
 - a Calculate click to the painted result: from the click's input event to
   the end of the first frame after the result line was set.
     /usr/bin/python3 bench/web/measure-page.py RUNS PAGE [PAGE...]
+e.g. measure-page.py 20 build/web/ldfo.html bench/web/yardstick.html, the
+yardstick being the same ids in plain markup: what the browser itself needs.
 Every run is a new navigation (about:blank first) in one browser, after one
 uncounted warm-up; with several pages the runs take turns (A B A B ...), so
 that a change in the machine's load falls on all of them. Medians and
