@@ -104,10 +104,7 @@ void TForm1::Button2Click(QObject*)
     Memo1->SetText(ui::FromCp1251(calc::FormatResultLine(calc::Ld, calc::Fo)));
 }
 
-void TForm1::Button1Click(QObject*)
-{
-    Form1->Close();
-}
+void TForm1::Button1Click(QObject*) { Form1->Close(); }
 
 void TForm1::EditKeyPress(QObject* Sender, char& Key)
 {

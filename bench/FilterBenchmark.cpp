@@ -17,8 +17,10 @@ void EightPoles(benchmark::State& state, filter::FilterType type, bool fit)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK_CAPTURE(EightPoles, chebyshev, filter::FilterType::Chebyshev, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EightPoles, chebyshev_fit, filter::FilterType::Chebyshev, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPoles, chebyshev, filter::FilterType::Chebyshev, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPoles, chebyshev_fit, filter::FilterType::Chebyshev, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EightPoles, cohn_fit, filter::FilterType::Cohn, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,7 +30,8 @@ BENCHMARK(WholeCommandSoftware);
 void CalculateSoftware(benchmark::State& state)
 {
     calc::SetupArithmeticMode();
-    calc::C1 = 22, calc::C2 = 820, calc::C3 = 330, calc::Cs = 6.3, calc::F1 = 8862.531, calc::F2 = 8866.043;
+    calc::C1 = 22, calc::C2 = 820, calc::C3 = 330, calc::Cs = 6.3, calc::F1 = 8862.531,
+    calc::F2 = 8866.043;
     for (auto _ : state) {
         calc::CalcCrystal();
         benchmark::DoNotOptimize(calc::Fo);

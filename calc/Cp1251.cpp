@@ -61,7 +61,8 @@ std::size_t Utf8SequenceLength(const char* text, std::size_t left)
     else if (lead >= 0xF0 && lead <= 0xF4)
         expected = 4;
     std::size_t length = 1;
-    while (length < expected && length < left && IsContinuation(static_cast<unsigned char>(text[length])))
+    while (length < expected && length < left
+           && IsContinuation(static_cast<unsigned char>(text[length])))
         ++length;
     return length;
 }

@@ -14,7 +14,8 @@
 #include <cfloat>
 #include <cstdint>
 
-#if !defined(LDFO_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#if !defined(LDFO_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384                        \
+    && LDBL_MIN_EXP == -16381
 #define LDFO_HARDWARE_EXTENDED 1
 #include <cmath>
 #else
@@ -45,7 +46,8 @@ inline double ToDouble(Extended x) { return static_cast<double>(x); }
 #else
 
 using Extended = boost::multiprecision::number<
-    boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2, void, std::int16_t, -16382, 16383>,
+    boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2, void, std::int16_t,
+                                         -16382, 16383>,
     boost::multiprecision::et_off>;
 
 inline bool IsInfinite(const Extended& x) { return boost::multiprecision::isinf(x); }

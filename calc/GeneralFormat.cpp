@@ -62,7 +62,9 @@ char* WriteDigits(char* out, const char* digits, int count)
 
 char* WriteGeneral(char* out, double value, int significantDigits)
 {
-    const auto write = [&out](const char* text) { out = WriteDigits(out, text, int(std::strlen(text))); };
+    const auto write = [&out](const char* text) {
+        out = WriteDigits(out, text, int(std::strlen(text)));
+    };
     if (std::isnan(value)) {
         write("NAN");
         return out;

@@ -15,9 +15,10 @@ namespace {
 // Ten to the powers of two, each rounded once to extended; products of
 // them are exact up to 10^27 and within a few units in the last place above.
 LDFO_EXTENDED_CONSTANT Extended TenToPowerOfTwo[] = {
-    LDFO_EXTENDED(1e1),    LDFO_EXTENDED(1e2),    LDFO_EXTENDED(1e4),    LDFO_EXTENDED(1e8),   LDFO_EXTENDED(1e16),
-    LDFO_EXTENDED(1e32),   LDFO_EXTENDED(1e64),   LDFO_EXTENDED(1e128),  LDFO_EXTENDED(1e256), LDFO_EXTENDED(1e512),
-    LDFO_EXTENDED(1e1024), LDFO_EXTENDED(1e2048), LDFO_EXTENDED(1e4096),
+    LDFO_EXTENDED(1e1),    LDFO_EXTENDED(1e2),   LDFO_EXTENDED(1e4),    LDFO_EXTENDED(1e8),
+    LDFO_EXTENDED(1e16),   LDFO_EXTENDED(1e32),  LDFO_EXTENDED(1e64),   LDFO_EXTENDED(1e128),
+    LDFO_EXTENDED(1e256),  LDFO_EXTENDED(1e512), LDFO_EXTENDED(1e1024), LDFO_EXTENDED(1e2048),
+    LDFO_EXTENDED(1e4096),
 };
 constexpr int LargestFinitePowerOfTen = 4932;  // 10^4933 is beyond extended
 constexpr int ExponentDigitLimit = 500;

@@ -12,8 +12,8 @@ inline constexpr int FieldCount = 6;
 
 // The quantity each field fills, in road order, and the window's texts.
 inline constexpr std::array<const char*, FieldCount> FieldNames{"C1", "C2", "C3", "Cs", "F1", "F2"};
-inline constexpr std::array<const char*, FieldCount> DefaultFieldTexts{"22", "820", "330", "6,3", "8862,531",
-                                                                       "8866,043"};
+inline constexpr std::array<const char*, FieldCount> DefaultFieldTexts{"22",  "820",      "330",
+                                                                       "6,3", "8862,531", "8866,043"};
 
 using FieldTexts = std::array<std::string, FieldCount>;
 

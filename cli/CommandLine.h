@@ -13,7 +13,7 @@ enum class Action { Calculate, Help, Version, WrongUsage };
 
 struct CommandLine {
     Action action = Action::Calculate;
-    std::string problem;  // what was wrong, for WrongUsage
+    std::string problem;            // what was wrong, for WrongUsage
     std::optional<char> separator;  // a code page 1251 byte
     bool showQuantities = false;
     bool textsFromStdin = false;  // six lines, for texts longer than an argument may be

@@ -97,10 +97,7 @@ int CannotWrite(const std::string& path)
     return 2;
 }
 
-std::string Shown(const std::string& path)
-{
-    return path == "-" ? "standard input" : path;
-}
+std::string Shown(const std::string& path) { return path == "-" ? "standard input" : path; }
 
 bool WriteFile(const std::string& path, const std::string& text)
 {
@@ -114,10 +111,12 @@ int Design(const FilterCommandLine& line, const filter::ChosenCrystals& chosen)
 {
     const std::size_t count = chosen.crystals.size();
     if (count < 2 || count > 16)
-        return WrongUsage("a ladder takes 2 to 16 crystals; the table gives " + std::to_string(count) + " sound ones");
+        return WrongUsage("a ladder takes 2 to 16 crystals; the table gives " + std::to_string(count)
+                          + " sound ones");
     if (!chosen.c0Known)
-        std::cerr << Name << "warning: no C0 column and no --c0, so C0 is taken as 0: the real filter will "
-                             "come out narrower\n";
+        std::cerr << Name
+                  << "warning: no C0 column and no --c0, so C0 is taken as 0: the real filter will "
+                     "come out narrower\n";
     if (!line.poles && chosen.rowsNotSound > 0)
         std::cerr << Name << "warning: " << chosen.rowsNotSound
                   << (chosen.rowsNotSound == 1 ? " row is not a sound crystal and stays"
@@ -135,8 +134,8 @@ int Design(const FilterCommandLine& line, const filter::ChosenCrystals& chosen)
     const std::string title = filter::DescribeRequest(line.request, static_cast<int>(count));
     if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, title)))
         return CannotWrite(line.spicePath);
-    if (!line.plotPath.empty() &&
-        !WriteFile(line.plotPath, filter::ResponsePlotSvg(design, line.request.bandwidthHz, title)))
+    if (!line.plotPath.empty()
+        && !WriteFile(line.plotPath, filter::ResponsePlotSvg(design, line.request.bandwidthHz, title)))
         return CannotWrite(line.plotPath);
     if (line.json)
         std::cout << filter::DesignJson(design) << '\n';
@@ -177,7 +176,8 @@ int RunFilterCommand(int argc, const char* const* argv)
 
     filter::CrystalChoice choice;
     if (line.poles) {
-        choice.match = sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
+        choice.match =
+            sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;
@@ -185,7 +185,8 @@ int RunFilterCommand(int argc, const char* const* argv)
     if (const auto* problem = std::get_if<filter::ChoiceProblem>(&chosen)) {
         if (problem->line == 0)
             return WrongUsage(problem->message);
-        std::cerr << "ldfo-calc: " << Shown(path) << ": line " << problem->line << ": " << problem->message << '\n';
+        std::cerr << "ldfo-calc: " << Shown(path) << ": line " << problem->line << ": "
+                  << problem->message << '\n';
         return 2;
     }
     return Design(line, std::get<filter::ChosenCrystals>(chosen));

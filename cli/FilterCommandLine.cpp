@@ -17,7 +17,8 @@ std::optional<double> Positive(std::string_view text)
 
 bool IsTableOption(std::string_view argument)
 {
-    for (const char* option : {"--separator=", "--C1=", "--C2=", "--C3=", "--Cs=", "--ld-tolerance=", "--max-spread="}) {
+    for (const char* option :
+         {"--separator=", "--C1=", "--C2=", "--C3=", "--Cs=", "--ld-tolerance=", "--max-spread="}) {
         if (argument.starts_with(option))
             return true;
     }
@@ -50,7 +51,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             result.help = true;
             return result;
         } else if (IsTableOption(argument)) {
-            tolerances = tolerances || argument.starts_with("--ld-tolerance=") || argument.starts_with("--max-spread=");
+            tolerances = tolerances || argument.starts_with("--ld-tolerance=")
+                || argument.starts_with("--max-spread=");
             tableArguments.emplace_back(argument);
         } else if (argument.starts_with("--bandwidth=")) {
             const auto hz = Positive(value("--bandwidth="));
@@ -126,8 +128,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         return wrong("--bandwidth is required");
     if (result.rippleGiven && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--ripple needs --type=chebyshev");
-    if (edgesGiven && result.request.edges == filter::BandEdges::Ripple &&
-        result.request.type != filter::FilterType::Chebyshev)
+    if (edgesGiven && result.request.edges == filter::BandEdges::Ripple
+        && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");

@@ -69,10 +69,7 @@ constexpr const char* SetUsage =
     "complete), 2 wrong usage or a table that cannot be read (one line on\n"
     "standard error names the file and the line; nothing is written).\n";
 
-std::string Shown(const std::string& path)
-{
-    return path == "-" ? "standard input" : path;
-}
+std::string Shown(const std::string& path) { return path == "-" ? "standard input" : path; }
 
 int Unreadable(const std::string& path, const sets::UnreadableTable& problem)
 {
@@ -110,9 +107,10 @@ int WriteOutput(const std::string& path, const std::function<void(std::ostream&)
 
 bool SameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {}, second {};
-    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    struct stat first {
+    }, second{};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 
 // Writing over the table while it is read would lose it.
@@ -124,7 +122,8 @@ std::string FileClash(const SetCommandLine& line)
         if (!line.plotPath.empty() && SameFile(line.inputPath, line.plotPath))
             return "--plot names the table being read";
     }
-    if (!line.outputPath.empty() && (line.outputPath == line.plotPath || SameFile(line.outputPath, line.plotPath)))
+    if (!line.outputPath.empty()
+        && (line.outputPath == line.plotPath || SameFile(line.outputPath, line.plotPath)))
         return "--output and --plot name the same file";
     return {};
 }

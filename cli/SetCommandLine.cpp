@@ -19,10 +19,7 @@ std::optional<double> NonNegativeNumber(std::string_view text)
     return value && *value >= 0 ? value : std::nullopt;
 }
 
-std::optional<std::size_t> GroupSize(std::string_view text)
-{
-    return WholeNumber(text, 2);
-}
+std::optional<std::size_t> GroupSize(std::string_view text) { return WholeNumber(text, 2); }
 
 }  // namespace
 
@@ -53,8 +50,8 @@ SetCommandLine ParseSetCommandLine(int argc, const char* const* argv)
             if (separator.size() != 1)
                 return wrong("--separator takes exactly one character");
             result.separator = separator[0];
-        } else if (argument.starts_with("--C1=") || argument.starts_with("--C2=") || argument.starts_with("--C3=") ||
-                   argument.starts_with("--Cs=")) {
+        } else if (argument.starts_with("--C1=") || argument.starts_with("--C2=")
+                   || argument.starts_with("--C3=") || argument.starts_with("--Cs=")) {
             const std::string_view name = argument.substr(2, 2);
             for (int field = 0; field < 4; ++field) {
                 if (name == calc::FieldNames[field])

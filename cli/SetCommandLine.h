@@ -11,8 +11,8 @@ namespace cli {
 
 struct SetCommandLine {
     bool help = false;
-    std::string problem;  // not empty: wrong usage
-    std::optional<char> separator;  // a code page 1251 byte
+    std::string problem;                               // not empty: wrong usage
+    std::optional<char> separator;                     // a code page 1251 byte
     calc::FieldTexts setTexts = calc::DefaultTexts();  // code page 1251; C1 to Cs are used
     std::optional<std::size_t> match;
     std::optional<double> ldTolerancePercent;

@@ -26,7 +26,8 @@ constexpr const char* Usage =
     "Usage: ldfo-calc [--separator=C] [--quantities] [--] [C1 C2 C3 Cs F1 F2]\n"
     "       ldfo-calc [--separator=C] [--quantities] --stdin\n"
     "       ldfo-calc set [OPTIONS] [FILE]   (a table of crystals; see ldfo-calc set --help)\n"
-    "       ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter --help)\n"
+    "       ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter "
+    "--help)\n"
     "Computes a quartz crystal's motional inductance Ld (mH) and series\n"
     "resonance frequency Fo (kHz) from the test oscillator's C1, C2, C3, Cs (pF)\n"
     "and the frequencies F1, F2 (kHz), exactly as the ldfo window does.\n"
@@ -55,8 +56,18 @@ void PrintQuantities()
 {
     using namespace calc;
     const std::array<std::pair<const char*, double>, 12> quantities{{
-        {"Fo", Fo}, {"F1", F1}, {"F2", F2}, {"Ld", Ld}, {"Cd", Cd}, {"C1", C1},
-        {"C2", C2}, {"C3", C3}, {"CL1", CL1}, {"CL2", CL2}, {"Ce1", Ce1}, {"Cs", Cs},
+        {"Fo", Fo},
+        {"F1", F1},
+        {"F2", F2},
+        {"Ld", Ld},
+        {"Cd", Cd},
+        {"C1", C1},
+        {"C2", C2},
+        {"C3", C3},
+        {"CL1", CL1},
+        {"CL2", CL2},
+        {"Ce1", Ce1},
+        {"Cs", Cs},
     }};
     for (const auto& [name, value] : quantities) {
         char text[32];

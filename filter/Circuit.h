@@ -13,16 +13,16 @@
 namespace filter {
 
 struct CrystalElements {
-    double inductance = 0;  // H
+    double inductance = 0;   // H
     double capacitance = 0;  // F
-    double holder = 0;  // F, C0
-    double lossOhm = 0;  // series R
+    double holder = 0;       // F, C0
+    double lossOhm = 0;      // series R
 };
 
 struct Circuit {
     std::vector<CrystalElements> crystals;
-    std::vector<std::optional<double>> tuning;  // F, in series with each crystal; none is a short
-    std::vector<double> coupling;  // F, from each junction to ground
+    std::vector<std::optional<double>> tuning;   // F, in series with each crystal; none is a short
+    std::vector<double> coupling;                // F, from each junction to ground
     std::array<std::optional<double>, 2> shunt;  // F, across each port
     double sourceOhm = 0;
     double loadOhm = 0;

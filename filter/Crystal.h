@@ -14,8 +14,8 @@ struct Crystal {
     double foKiloHertz = 0;
     double c0PicoFarad = 0;
 
-    double Inductance() const { return ldMilliHenry * 1e-3; }  // H
-    double Capacitance() const { return cdFemtoFarad * 1e-15; }  // F
+    double Inductance() const { return ldMilliHenry * 1e-3; }         // H
+    double Capacitance() const { return cdFemtoFarad * 1e-15; }       // F
     double HolderCapacitance() const { return c0PicoFarad * 1e-12; }  // F
 };
 

@@ -19,9 +19,9 @@ double SeriesArm(const Crystal& crystal, double omega)
 
 bool IsPhysical(const Crystal& crystal)
 {
-    return std::isfinite(crystal.ldMilliHenry) && crystal.ldMilliHenry > 0 &&
-           std::isfinite(crystal.cdFemtoFarad) && crystal.cdFemtoFarad > 0 &&
-           std::isfinite(crystal.c0PicoFarad) && crystal.c0PicoFarad >= 0;
+    return std::isfinite(crystal.ldMilliHenry) && crystal.ldMilliHenry > 0
+        && std::isfinite(crystal.cdFemtoFarad) && crystal.cdFemtoFarad > 0
+        && std::isfinite(crystal.c0PicoFarad) && crystal.c0PicoFarad >= 0;
 }
 
 double SeriesResonance(const Crystal& crystal)

@@ -7,7 +7,7 @@
 namespace filter {
 
 double SeriesResonance(const Crystal& crystal);  // Hz, of Ld and Cd alone
-double Antiresonance(const Crystal& crystal);  // Hz; infinite without C0
+double Antiresonance(const Crystal& crystal);    // Hz; infinite without C0
 
 // X(f) in ohms, for f between the series resonance and the antiresonance
 // (and anywhere without C0).

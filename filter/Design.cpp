@@ -26,11 +26,12 @@ struct MeshLoads {
 class Designer {
 public:
     Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
-        : crystals_(crystals), request_(request), bandwidth_(bandwidthHz),
-          couplings_(PrototypeCouplings(request.type, static_cast<int>(crystals.size()), request.rippleDb,
-                                        request.edges))
-    {
-    }
+        : crystals_(crystals),
+          request_(request),
+          bandwidth_(bandwidthHz),
+          couplings_(PrototypeCouplings(request.type, static_cast<int>(crystals.size()),
+                                        request.rippleDb, request.edges))
+    {}
 
     MeshLoads Loads(double hz) const
     {
@@ -39,15 +40,17 @@ public:
         for (const auto& crystal : crystals_)
             loads.inductance.push_back(SlopeInductance(crystal, hz));
         for (std::size_t i = 0; i + 1 < n; ++i)
-            loads.couplingReactance.push_back(TwoPi * bandwidth_ * couplings_.k[i] *
-                                              std::sqrt(loads.inductance[i] * loads.inductance[i + 1]));
+            loads.couplingReactance.push_back(
+                TwoPi * bandwidth_ * couplings_.k[i]
+                * std::sqrt(loads.inductance[i] * loads.inductance[i + 1]));
         loads.endOhm = {TwoPi * loads.inductance.front() * bandwidth_ / couplings_.q1,
                         TwoPi * loads.inductance.back() * bandwidth_ / couplings_.qn};
         if (request_.terminationOhm) {
             // R0 parallel Cp is R in series with -j R sqrt(R0/R - 1).
             for (int end = 0; end < 2; ++end) {
                 const double r = loads.endOhm[end];
-                loads.matchReactance[end] = r * std::sqrt(std::max(0.0, *request_.terminationOhm / r - 1));
+                loads.matchReactance[end] =
+                    r * std::sqrt(std::max(0.0, *request_.terminationOhm / r - 1));
             }
         }
         return loads;
@@ -120,7 +123,8 @@ public:
         for (std::size_t i = 0; i < n; ++i)
             excess[i] = Excess(i, meshHz, loads);
         const double least = *std::min_element(excess.begin(), excess.end());
-        const double scale = *std::max_element(loads.couplingReactance.begin(), loads.couplingReactance.end());
+        const double scale =
+            *std::max_element(loads.couplingReactance.begin(), loads.couplingReactance.end());
         for (std::size_t i = 0; i < n; ++i) {
             const bool needsOne = excess[i] - least > 1e-9 * scale;
             ladder.tuning.push_back(needsOne ? std::optional(1 / (omega * excess[i])) : std::nullopt);
@@ -158,29 +162,33 @@ private:
 
 }  // namespace
 
-DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request, double designBandwidthHz)
+DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request,
+                          double designBandwidthHz)
 {
     double lowest = std::numeric_limits<double>::infinity();
     for (const auto& crystal : crystals)
         lowest = std::min(lowest, SeriesResonance(crystal));
     if (!(designBandwidthHz >= NarrowestBand * lowest && designBandwidthHz <= WidestBand * lowest))
-        return DesignFailure{DesignFault::BandwidthOutOfRange,
-                             "a ladder of these crystals takes a bandwidth from " + Shortest(NarrowestBand * lowest) +
-                                 " to " + Shortest(WidestBand * lowest) + " Hz, not " + Shortest(designBandwidthHz)};
+        return DesignFailure{
+            DesignFault::BandwidthOutOfRange,
+            "a ladder of these crystals takes a bandwidth from " + Shortest(NarrowestBand * lowest)
+                + " to " + Shortest(WidestBand * lowest) + " Hz, not " + Shortest(designBandwidthHz)};
     const Designer designer(crystals, request, designBandwidthHz);
     const auto meshHz = designer.MeshFrequency();
     if (!meshHz)
-        return DesignFailure{DesignFault::NoMeshFrequency,
-                             "no mesh frequency: below their antiresonance these crystals cannot tune every mesh "
-                             "for a " + Shortest(designBandwidthHz) + " Hz band" +
-                                 (request.terminationOhm ? " and this end match" : "")};
+        return DesignFailure{
+            DesignFault::NoMeshFrequency,
+            "no mesh frequency: below their antiresonance these crystals cannot tune every mesh "
+            "for a "
+                + Shortest(designBandwidthHz) + " Hz band"
+                + (request.terminationOhm ? " and this end match" : "")};
     auto ladder = designer.Build(*meshHz);
     if (request.terminationOhm) {
         for (double r : ladder.endOhm) {
             if (*request.terminationOhm < r)
                 return DesignFailure{DesignFault::TerminationBelowEnd,
-                                     "the termination " + Shortest(*request.terminationOhm) +
-                                         " ohm is below the end resistance " + Shortest(r) + " ohm"};
+                                     "the termination " + Shortest(*request.terminationOhm)
+                                         + " ohm is below the end resistance " + Shortest(r) + " ohm"};
         }
     }
     return ladder;

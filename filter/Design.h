@@ -15,9 +15,9 @@ namespace filter {
 enum class DesignFault {
     BandwidthOutOfRange,  // outside 1e-7 to 1e-2 of the crystals' frequency
     TerminationBelowEnd,  // the termination is below an end resistance
-    NoMeshFrequency,  // the band is too wide for the crystals' C0
-    NoPassband,  // the simulated response shows no band
-    FitFailed,  // --fit found no design bandwidth that meets the request
+    NoMeshFrequency,      // the band is too wide for the crystals' C0
+    NoPassband,           // the simulated response shows no band
+    FitFailed,            // --fit found no design bandwidth that meets the request
 };
 
 struct DesignFailure {
@@ -33,6 +33,7 @@ using DesignResult = std::variant<Ladder, DesignFailure>;
 inline constexpr double NarrowestBand = 1e-7;
 inline constexpr double WidestBand = 1e-2;
 
-DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request, double designBandwidthHz);
+DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request,
+                          double designBandwidthHz);
 
 }  // namespace filter

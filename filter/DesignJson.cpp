@@ -31,8 +31,7 @@ std::string PicoFarad(const std::optional<double>& farad)
     return farad ? Shortest(*farad * 1e12) : "null";
 }
 
-template <typename Values, typename Format>
-std::string List(const Values& values, Format format)
+template <typename Values, typename Format> std::string List(const Values& values, Format format)
 {
     std::string list = "[";
     for (const auto& value : values) {
@@ -49,24 +48,22 @@ std::string DesignJson(const FilterDesign& design)
 {
     const Ladder& ladder = design.ladder;
     const auto crystal = [](const Crystal& c) {
-        return "{\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry) +
-               ", \"Cd_fF\": " + Shortest(c.cdFemtoFarad) + ", \"Fo_kHz\": " + Shortest(c.foKiloHertz) +
-               ", \"C0_pF\": " + Shortest(c.c0PicoFarad) + '}';
+        return "{\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry)
+            + ", \"Cd_fF\": " + Shortest(c.cdFemtoFarad) + ", \"Fo_kHz\": " + Shortest(c.foKiloHertz)
+            + ", \"C0_pF\": " + Shortest(c.c0PicoFarad) + '}';
     };
     const auto number = [](double value) { return Shortest(value); };
     const auto picoFarad = [](const auto& farad) { return PicoFarad(farad); };
-    return "{\"crystals\": " + List(ladder.crystals, crystal) +
-           ", \"mesh_kHz\": " + Shortest(ladder.meshHz / 1000) +
-           ", \"coupling_pF\": " + List(ladder.coupling, [](double f) { return Shortest(f * 1e12); }) +
-           ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) +
-           ", \"end_ohm\": " + List(ladder.endOhm, number) +
-           ", \"shunt_pF\": " + List(ladder.shunt, picoFarad) +
-           ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": " + Shortest(ladder.loadOhm) +
-           ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz) +
-           ", \"simulated\": {\"bandwidth_Hz\": " + Shortest(design.asked.Width()) +
-           ", \"centre_kHz\": " + Shortest(design.asked.Centre() / 1000) +
-           ", \"ripple_dB\": " + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb) +
-           "}}";
+    return "{\"crystals\": " + List(ladder.crystals, crystal)
+        + ", \"mesh_kHz\": " + Shortest(ladder.meshHz / 1000)
+        + ", \"coupling_pF\": " + List(ladder.coupling, [](double f) { return Shortest(f * 1e12); })
+        + ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) + ", \"end_ohm\": "
+        + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
+        + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
+        + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + ", \"simulated\": {\"bandwidth_Hz\": " + Shortest(design.asked.Width())
+        + ", \"centre_kHz\": " + Shortest(design.asked.Centre() / 1000) + ", \"ripple_dB\": "
+        + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb) + "}}";
 }
 
 }  // namespace filter

@@ -57,10 +57,10 @@ std::string PicoFarad(const std::optional<double>& farad)
 std::string DescribeRequest(const Request& request, int poles)
 {
     std::string type = request.type == FilterType::Butterworth ? "Butterworth"
-                       : request.type == FilterType::Cohn      ? "Cohn"
-                                                               : "Chebyshev " + Shortest(request.rippleDb) + " dB";
-    return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz) + " Hz at the " +
-           (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+        : request.type == FilterType::Cohn                     ? "Cohn"
+                                           : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz)
+        + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
 }
 
 std::string DesignTable(const FilterDesign& design, const Request& request)
@@ -72,36 +72,44 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     std::vector<Row> meshes{{"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF"}};
     for (int i = 0; i < n; ++i) {
         const Crystal& c = ladder.crystals[i];
-        meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry), Shortest(c.cdFemtoFarad),
-                          Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad), PicoFarad(ladder.tuning[i])});
+        meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry),
+                          Shortest(c.cdFemtoFarad), Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad),
+                          PicoFarad(ladder.tuning[i])});
     }
     text += Columns(meshes) + '\n';
 
     std::vector<Row> couplings{{"between", "CK_pF"}};
     for (int i = 0; i + 1 < n; ++i)
-        couplings.push_back({std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
+        couplings.push_back(
+            {std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
     text += Columns(couplings) + '\n';
 
     std::vector<Row> figures{
         {"mesh frequency fd", Shortest(ladder.meshHz / 1000) + " kHz"},
         {"design bandwidth", Shortest(ladder.designBandwidthHz) + " Hz"},
-        {"end resistance R", Shortest(ladder.endOhm[0]) + " Ω (mesh 1), " + Shortest(ladder.endOhm[1]) +
-                                 " Ω (mesh " + std::to_string(n) + ")"},
+        {"end resistance R",
+         Shortest(ladder.endOhm[0]) + " Ω (mesh 1), " + Shortest(ladder.endOhm[1]) + " Ω (mesh "
+             + std::to_string(n) + ")"},
     };
     if (request.terminationOhm)
-        figures.push_back({"shunt Cp", PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1]) +
-                                           " pF (port 2)"});
-    figures.push_back({"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
-    text += Columns(figures) + "\nSimulated with the crystals as measured" +
-            (request.unloadedQ ? ", Qu " + Shortest(*request.unloadedQ) : std::string()) + ":\n";
+        figures.push_back({"shunt Cp",
+                           PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1])
+                               + " pF (port 2)"});
+    figures.push_back(
+        {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
+    text += Columns(figures) + "\nSimulated with the crystals as measured"
+        + (request.unloadedQ ? ", Qu " + Shortest(*request.unloadedQ) : std::string()) + ":\n";
 
     const Band& band = design.asked;
     const double miss = band.Width() - request.bandwidthHz;
     const double wantedRipple = request.type == FilterType::Chebyshev ? request.rippleDb : 0;
     std::vector<Row> simulated{
-        {"  bandwidth (" + std::string(request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB") + ")",
-         Shortest(band.Width()) + " Hz", Signed(miss) + " Hz (" + Signed(miss / request.bandwidthHz * 100) + " %)"},
-        {"  centre", Shortest(band.Centre() / 1000) + " kHz", Signed(band.Centre() - ladder.meshHz) + " Hz from fd"},
+        {"  bandwidth (" + std::string(request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB")
+             + ")",
+         Shortest(band.Width()) + " Hz",
+         Signed(miss) + " Hz (" + Signed(miss / request.bandwidthHz * 100) + " %)"},
+        {"  centre", Shortest(band.Centre() / 1000) + " kHz",
+         Signed(band.Centre() - ladder.meshHz) + " Hz from fd"},
     };
     if (request.edges == BandEdges::Ripple)
         simulated.push_back({"  3 dB bandwidth", Shortest(design.figures.threeDb.Width()) + " Hz", ""});

@@ -21,17 +21,15 @@ FilterResult DesignAt(const std::vector<Crystal>& crystals, const Request& reque
     const auto figures = MeasureResponse(result.circuit, result.ladder.meshHz,
                                          std::max(bandwidthHz, request.bandwidthHz), rippleLevel);
     if (!figures || (rippleLevel && !figures->rippleEdges))
-        return DesignFailure{DesignFault::NoPassband, "the simulated ladder shows no passband near " +
-                                                          Shortest(result.ladder.meshHz / 1000) + " kHz"};
+        return DesignFailure{DesignFault::NoPassband,
+                             "the simulated ladder shows no passband near "
+                                 + Shortest(result.ladder.meshHz / 1000) + " kHz"};
     result.figures = *figures;
     result.asked = rippleLevel ? *figures->rippleEdges : figures->threeDb;
     return result;
 }
 
-double AskedWidth(const FilterResult& result)
-{
-    return std::get<FilterDesign>(result).asked.Width();
-}
+double AskedWidth(const FilterResult& result) { return std::get<FilterDesign>(result).asked.Width(); }
 
 }  // namespace
 
@@ -53,7 +51,8 @@ FilterResult DesignFilter(const std::vector<Crystal>& crystals, const Request& r
             return result;
         double next = bandwidth * wanted / width;
         if (previousWidth != 0 && width != previousWidth) {
-            const double secant = bandwidth + (wanted - width) * (bandwidth - previousBandwidth) / (width - previousWidth);
+            const double secant =
+                bandwidth + (wanted - width) * (bandwidth - previousBandwidth) / (width - previousWidth);
             if (secant > 0 && std::isfinite(secant))
                 next = secant;
         }
@@ -63,7 +62,8 @@ FilterResult DesignFilter(const std::vector<Crystal>& crystals, const Request& r
         result = DesignAt(crystals, request, bandwidth);
     }
     return DesignFailure{DesignFault::FitFailed,
-                         "no design bandwidth makes the simulated bandwidth " + Shortest(wanted) + " Hz"};
+                         "no design bandwidth makes the simulated bandwidth " + Shortest(wanted)
+                             + " Hz"};
 }
 
 }  // namespace filter

@@ -15,11 +15,11 @@ namespace filter {
 struct Ladder {
     std::vector<Crystal> crystals;  // mesh order
     double designBandwidthHz = 0;
-    double meshHz = 0;  // fd: every mesh loop resonates here
-    std::vector<double> slopeInductance;  // H, of each crystal at fd
-    std::vector<double> coupling;  // F, CK(i,i+1)
-    std::vector<std::optional<double>> tuning;  // F, Ct; none where the mesh needs none
-    std::array<double, 2> endOhm{};  // R of the first and the last mesh
+    double meshHz = 0;                           // fd: every mesh loop resonates here
+    std::vector<double> slopeInductance;         // H, of each crystal at fd
+    std::vector<double> coupling;                // F, CK(i,i+1)
+    std::vector<std::optional<double>> tuning;   // F, Ct; none where the mesh needs none
+    std::array<double, 2> endOhm{};              // R of the first and the last mesh
     std::array<std::optional<double>, 2> shunt;  // F, Cp at each port
     double sourceOhm = 0;
     double loadOhm = 0;

@@ -13,7 +13,7 @@ struct Request {
     double rippleDb = 0.1;  // Chebyshev only
     BandEdges edges = BandEdges::ThreeDb;
     std::optional<double> terminationOhm;  // match both ends to this with a shunt capacitor
-    std::optional<double> unloadedQ;  // crystal loss in the simulation only
+    std::optional<double> unloadedQ;       // crystal loss in the simulation only
 };
 
 }  // namespace filter

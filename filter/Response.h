@@ -18,10 +18,10 @@ struct Band {
 };
 
 struct SimulatedFigures {
-    Band threeDb;  // half power below the least loss
+    Band threeDb;                     // half power below the least loss
     std::optional<Band> rippleEdges;  // the asked ripple below the least loss
-    double rippleDb = 0;  // between the outermost passband minima of the loss
-    double lossDb = 0;  // the least insertion loss
+    double rippleDb = 0;              // between the outermost passband minima of the loss
+    double lossDb = 0;                // the least insertion loss
 };
 
 // Sweeps around centreHz over a few widthHz and refines every extreme and

@@ -28,11 +28,20 @@ std::string Escaped(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
         }
     }
     return out;
@@ -60,7 +69,7 @@ std::string TickText(double value, double step)
 }
 
 struct Panel {
-    double top, bottom;  // pixels
+    double top, bottom;   // pixels
     double fromHz, toHz;  // offsets
     double lowDb, highDb;
 
@@ -75,28 +84,28 @@ public:
     void Draw(const Panel& panel, int id, const std::string& label)
     {
         const std::string clip = "panel" + std::to_string(id);
-        svg_ += "<clipPath id=\"" + clip + "\"><rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top) +
-                "\" width=\"" + Number(Right - Left) + "\" height=\"" + Number(panel.bottom - panel.top) +
-                "\"/></clipPath>\n";
+        svg_ += "<clipPath id=\"" + clip + "\"><rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top)
+            + "\" width=\"" + Number(Right - Left) + "\" height=\"" + Number(panel.bottom - panel.top)
+            + "\"/></clipPath>\n";
         // The requested band, centred where the simulated band is.
         const double half = requested_ / 2;
-        svg_ += "<rect x=\"" + Number(std::max(Left, panel.X(-half))) + "\" y=\"" + Number(panel.top) +
-                "\" width=\"" + Number(std::min(Right, panel.X(half)) - std::max(Left, panel.X(-half))) +
-                "\" height=\"" + Number(panel.bottom - panel.top) + "\" fill=\"#dbe9f7\"/>\n";
+        svg_ += "<rect x=\"" + Number(std::max(Left, panel.X(-half))) + "\" y=\"" + Number(panel.top)
+            + "\" width=\"" + Number(std::min(Right, panel.X(half)) - std::max(Left, panel.X(-half)))
+            + "\" height=\"" + Number(panel.bottom - panel.top) + "\" fill=\"#dbe9f7\"/>\n";
         Grid(panel);
         Curve(panel, clip);
         HalfPowerMarks(panel);
-        svg_ += "<rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top) + "\" width=\"" +
-                Number(Right - Left) + "\" height=\"" + Number(panel.bottom - panel.top) +
-                "\" fill=\"none\" stroke=\"#333\"/>\n";
+        svg_ += "<rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top) + "\" width=\""
+            + Number(Right - Left) + "\" height=\"" + Number(panel.bottom - panel.top)
+            + "\" fill=\"none\" stroke=\"#333\"/>\n";
         Text(Left + 8, panel.top + 18, label, "start", "#333");
     }
 
     void Text(double x, double y, const std::string& text, const char* anchor, const char* colour,
               const char* extra = "")
     {
-        svg_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\" fill=\"" +
-                colour + "\"" + extra + ">" + Escaped(text) + "</text>\n";
+        svg_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor
+            + "\" fill=\"" + colour + "\"" + extra + ">" + Escaped(text) + "</text>\n";
     }
 
     std::string& Svg() { return svg_; }
@@ -114,15 +123,15 @@ private:
         const double xStep = NiceStep(panel.toHz - panel.fromHz, 8);
         for (double x = std::ceil(panel.fromHz / xStep) * xStep; x <= panel.toHz; x += xStep) {
             const double px = panel.X(x);
-            svg_ += "<line x1=\"" + Number(px) + "\" y1=\"" + Number(panel.top) + "\" x2=\"" + Number(px) +
-                    "\" y2=\"" + Number(panel.bottom) + "\" stroke=\"#ccc\"/>\n";
+            svg_ += "<line x1=\"" + Number(px) + "\" y1=\"" + Number(panel.top) + "\" x2=\"" + Number(px)
+                + "\" y2=\"" + Number(panel.bottom) + "\" stroke=\"#ccc\"/>\n";
             Text(px, panel.bottom + 16, TickText(x, xStep), "middle", "#333");
         }
         const double yStep = NiceStep(panel.highDb - panel.lowDb, 6);
         for (double y = std::ceil(panel.lowDb / yStep) * yStep; y <= panel.highDb; y += yStep) {
             const double py = panel.Y(y);
-            svg_ += "<line x1=\"" + Number(Left) + "\" y1=\"" + Number(py) + "\" x2=\"" + Number(Right) +
-                    "\" y2=\"" + Number(py) + "\" stroke=\"#ccc\"/>\n";
+            svg_ += "<line x1=\"" + Number(Left) + "\" y1=\"" + Number(py) + "\" x2=\"" + Number(Right)
+                + "\" y2=\"" + Number(py) + "\" stroke=\"#ccc\"/>\n";
             Text(Left - 6, py + 4, TickText(y, yStep), "end", "#333");
         }
     }
@@ -136,8 +145,10 @@ private:
             const double db = std::clamp(Gain(offset), panel.lowDb - 10, panel.highDb + 10);
             points += Number(panel.X(offset)) + ',' + Number(panel.Y(db)) + ' ';
         }
-        svg_ += "<polyline clip-path=\"url(#" + clip + ")\" fill=\"none\" stroke=\"#1f4e9c\" stroke-width=\"1.8\" "
-                "points=\"" + points + "\"/>\n";
+        svg_ += "<polyline clip-path=\"url(#" + clip
+            + ")\" fill=\"none\" stroke=\"#1f4e9c\" stroke-width=\"1.8\" "
+              "points=\""
+            + points + "\"/>\n";
     }
 
     void HalfPowerMarks(const Panel& panel)
@@ -146,11 +157,12 @@ private:
         const double db = -(design_.figures.lossDb + HalfPowerDb);
         for (double hz : {band.lowerHz, band.upperHz}) {
             const double px = panel.X(hz - Centre());
-            svg_ += "<line x1=\"" + Number(px) + "\" y1=\"" + Number(panel.top) + "\" x2=\"" + Number(px) +
-                    "\" y2=\"" + Number(panel.bottom) + "\" stroke=\"#c0392b\" stroke-dasharray=\"5,4\"/>\n";
+            svg_ += "<line x1=\"" + Number(px) + "\" y1=\"" + Number(panel.top) + "\" x2=\"" + Number(px)
+                + "\" y2=\"" + Number(panel.bottom)
+                + "\" stroke=\"#c0392b\" stroke-dasharray=\"5,4\"/>\n";
             if (db >= panel.lowDb && db <= panel.highDb)
-                svg_ += "<circle cx=\"" + Number(px) + "\" cy=\"" + Number(panel.Y(db)) +
-                        "\" r=\"4\" fill=\"#c0392b\"/>\n";
+                svg_ += "<circle cx=\"" + Number(px) + "\" cy=\"" + Number(panel.Y(db))
+                    + "\" r=\"4\" fill=\"#c0392b\"/>\n";
         }
     }
 
@@ -170,29 +182,35 @@ std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, cons
     const double depth = std::max(4.0, 1.25 * figures.rippleDb + HalfPowerDb + 1);
 
     const Panel passband{60, 300, -0.65 * span, 0.65 * span, least - depth, least + 0.5};
-    const Panel skirts{350, 600, -2 * span, 2 * span, std::min(-100.0, least - 20), std::max(5.0, least + 5)};
+    const Panel skirts{
+        350, 600, -2 * span, 2 * span, std::min(-100.0, least - 20), std::max(5.0, least + 5)};
     const double height = 700;
 
     Picture picture(design, requestedHz);
     auto& svg = picture.Svg();
     svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(Width, 0) + "\" height=\"" +
-          Number(height, 0) + "\" viewBox=\"0 0 " + Number(Width, 0) + ' ' + Number(height, 0) +
-          "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+        + Number(Width, 0) + "\" height=\"" + Number(height, 0) + "\" viewBox=\"0 0 " + Number(Width, 0)
+        + ' ' + Number(height, 0)
+        + "\" font-family=\"sans-serif\" font-size=\"13\">\n"
           "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     picture.Text(Width / 2, 30, title, "middle", "#000", " font-size=\"16\" font-weight=\"bold\"");
     picture.Draw(passband, 1, "passband");
     picture.Draw(skirts, 2, "skirts");
-    picture.Text((Left + Right) / 2, 636, "offset from " + Shortest(figures.threeDb.Centre() / 1000) + " kHz, Hz",
-                 "middle", "#333");
-    svg += "<text transform=\"translate(22,330) rotate(-90)\" text-anchor=\"middle\" fill=\"#333\">gain, dB</text>\n";
+    picture.Text((Left + Right) / 2, 636,
+                 "offset from " + Shortest(figures.threeDb.Centre() / 1000) + " kHz, Hz", "middle",
+                 "#333");
+    svg += "<text transform=\"translate(22,330) rotate(-90)\" text-anchor=\"middle\" "
+           "fill=\"#333\">gain, dB</text>\n";
     picture.Text(Left, 664,
-                 "3 dB points (red): " + Shortest(figures.threeDb.lowerHz / 1000) + " and " +
-                     Shortest(figures.threeDb.upperHz / 1000) + " kHz, bandwidth " + Shortest(width3) + " Hz",
+                 "3 dB points (red): " + Shortest(figures.threeDb.lowerHz / 1000) + " and "
+                     + Shortest(figures.threeDb.upperHz / 1000) + " kHz, bandwidth " + Shortest(width3)
+                     + " Hz",
                  "start", "#c0392b");
     picture.Text(Left, 684,
-                 "requested band (shaded): " + Shortest(requestedHz) + " Hz; ripple " + Shortest(figures.rippleDb) +
-                     " dB, least loss " + Shortest(figures.lossDb) + " dB",
+                 "requested band (shaded): " + Shortest(requestedHz) + " Hz; ripple "
+                     + Shortest(figures.rippleDb) + " dB, least loss " + Shortest(figures.lossDb)
+                     + " dB",
                  "start", "#1f4e9c");
     svg += "</svg>\n";
     return svg;

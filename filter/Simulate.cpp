@@ -7,10 +7,7 @@ namespace filter {
 
 namespace {
 
-double Omega(double hz)
-{
-    return 2 * std::numbers::pi * hz;
-}
+double Omega(double hz) { return 2 * std::numbers::pi * hz; }
 
 Complex SeriesArm(const Circuit& circuit, std::size_t i, double omega)
 {
@@ -38,19 +35,14 @@ struct TwoPort {
 
     TwoPort Then(const TwoPort& next) const
     {
-        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d};
+        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c,
+                c * next.b + d * next.d};
     }
 };
 
-TwoPort Series(Complex z)
-{
-    return {1, z, 0, 1};
-}
+TwoPort Series(Complex z) { return {1, z, 0, 1}; }
 
-TwoPort Shunt(Complex y)
-{
-    return {1, 0, y, 1};
-}
+TwoPort Shunt(Complex y) { return {1, 0, y, 1}; }
 
 }  // namespace
 

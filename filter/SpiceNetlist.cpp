@@ -12,9 +12,8 @@ std::string SpiceNetlist(const FilterDesign& design, const std::string& title)
     const Circuit& circuit = design.circuit;
     const std::size_t n = circuit.crystals.size();
     std::string net = "* " + title + "\n";
-    auto line = [&net](const std::string& name, const std::string& a, const std::string& b, double value) {
-        net += name + ' ' + a + ' ' + b + ' ' + Shortest(value) + '\n';
-    };
+    auto line = [&net](const std::string& name, const std::string& a, const std::string& b,
+                       double value) { net += name + ' ' + a + ' ' + b + ' ' + Shortest(value) + '\n'; };
     net += "* vdb(out) is the transducer gain: 0 dB for a lossless match.\n";
     net += "V1 src 0 AC " + Shortest(2 * std::sqrt(circuit.sourceOhm / circuit.loadOhm)) + '\n';
     line("RS", "src", "in", circuit.sourceOhm);
@@ -47,8 +46,8 @@ std::string SpiceNetlist(const FilterDesign& design, const std::string& title)
         line("CP2", "out", "0", *circuit.shunt[1]);
     line("RL", "out", "0", circuit.loadOhm);
     const Band& band = design.figures.threeDb;
-    net += ".ac lin " + std::to_string(SpicePoints) + ' ' + Shortest(band.Centre() - band.Width()) + ' ' +
-           Shortest(band.Centre() + band.Width()) + '\n';
+    net += ".ac lin " + std::to_string(SpicePoints) + ' ' + Shortest(band.Centre() - band.Width()) + ' '
+        + Shortest(band.Centre() + band.Width()) + '\n';
     net += ".print ac vdb(out)\n.end\n";
     return net;
 }

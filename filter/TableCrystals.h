@@ -17,8 +17,8 @@ namespace filter {
 
 struct CrystalChoice {
     std::optional<sets::MatchOptions> match;  // with --poles: groups of that many
-    std::size_t group = 1;  // 1 for the first
-    std::optional<double> c0PicoFarad;  // for a table without a C0 column
+    std::size_t group = 1;                    // 1 for the first
+    std::optional<double> c0PicoFarad;        // for a table without a C0 column
 };
 
 struct ChosenCrystals {
@@ -28,7 +28,7 @@ struct ChosenCrystals {
 };
 
 struct ChoiceProblem {
-    long line = 0;  // of the table; 0 when the problem is the choice itself
+    long line = 0;        // of the table; 0 when the problem is the choice itself
     std::string message;  // UTF-8
 };
 

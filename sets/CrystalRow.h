@@ -14,14 +14,14 @@ enum class RowKind {
 };
 
 struct CrystalRow {
-    long number = 0;  // 1 for the first data row
-    long line = 0;    // where the row starts in the file
+    long number = 0;                 // 1 for the first data row
+    long line = 0;                   // where the row starts in the file
     std::vector<std::string> cells;  // as read, in the table's encoding
     RowKind kind = RowKind::Failed;
     // The stored doubles of the road; meaningful for Sound and NotPhysical.
-    double Ld = 0;  // mH
-    double Cd = 0;  // pF
-    double Fo = 0;  // kHz
+    double Ld = 0;     // mH
+    double Cd = 0;     // pF
+    double Fo = 0;     // kHz
     std::string note;  // in the table's encoding; empty for a sound row
 
     bool IsSound() const { return kind == RowKind::Sound; }

@@ -4,8 +4,8 @@
 
 namespace sets {
 
-CrystalTableWriter::CrystalTableWriter(std::ostream& out, const TableFormat& format, const TableHeader& header,
-                                       bool withGroup)
+CrystalTableWriter::CrystalTableWriter(std::ostream& out, const TableFormat& format,
+                                       const TableHeader& header, bool withGroup)
     : writer_(out, format), columns_(header.ColumnCount()), withGroup_(withGroup)
 {
     for (const auto& name : header.Names())
@@ -21,7 +21,8 @@ CrystalTableWriter::CrystalTableWriter(std::ostream& out, const TableFormat& for
 void CrystalTableWriter::Write(const CrystalRow& row, std::optional<std::size_t> group)
 {
     for (std::size_t column = 0; column < columns_; ++column)
-        writer_.Cell(column < row.cells.size() ? std::string_view(row.cells[column]) : std::string_view());
+        writer_.Cell(column < row.cells.size() ? std::string_view(row.cells[column])
+                                               : std::string_view());
     if (row.HasResult()) {
         writer_.NumberCell(row.Ld);
         writer_.NumberCell(row.Cd * 1000);  // fF

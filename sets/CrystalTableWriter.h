@@ -14,7 +14,8 @@ namespace sets {
 
 class CrystalTableWriter {
 public:
-    CrystalTableWriter(std::ostream& out, const TableFormat& format, const TableHeader& header, bool withGroup);
+    CrystalTableWriter(std::ostream& out, const TableFormat& format, const TableHeader& header,
+                       bool withGroup);
 
     // `group`: the row's group number, when it has one.
     void Write(const CrystalRow& row, std::optional<std::size_t> group = {});

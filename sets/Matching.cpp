@@ -32,10 +32,7 @@
 
 namespace sets {
 
-double SpreadHz(double foMin, double foMax)
-{
-    return (foMax - foMin) * 1000;
-}
+double SpreadHz(double foMin, double foMax) { return (foMax - foMin) * 1000; }
 
 bool LdWithinTolerance(double ldMin, double ldMax, double percent)
 {
@@ -71,8 +68,8 @@ struct Entry {
     double spread;
     std::vector<long> rows;  // empty for a lower bound, which then sorts first
     std::size_t start;
-    std::size_t last;        // last position scanned
-    long takenInWindow;      // taken positions in [start, last] when computed
+    std::size_t last;                  // last position scanned
+    long takenInWindow;                // taken positions in [start, last] when computed
     std::vector<std::size_t> members;  // positions, for an exact key
 
     bool Exact() const { return !rows.empty(); }
@@ -156,7 +153,8 @@ private:
 
     bool Within(double ldMin, double ldMax) const
     {
-        return !options_.ldTolerancePercent || LdWithinTolerance(ldMin, ldMax, *options_.ldTolerancePercent);
+        return !options_.ldTolerancePercent
+            || LdWithinTolerance(ldMin, ldMax, *options_.ldTolerancePercent);
     }
 
     // The largest index b >= a of the Ld-sorted window within tolerance of
@@ -235,9 +233,9 @@ private:
             }
             // Everything at this spread joins at once.
             while (q != end && SpreadHz(FoAt(p), FoAt(q)) == spread) {
-                const auto at = std::upper_bound(byLd.begin(), byLd.end(), q, [&](std::size_t x, std::size_t y) {
-                    return LdAt(x) < LdAt(y);
-                });
+                const auto at =
+                    std::upper_bound(byLd.begin(), byLd.end(), q,
+                                     [&](std::size_t x, std::size_t y) { return LdAt(x) < LdAt(y); });
                 byLd.insert(at, q);
                 last = q;
                 q = next_[q];
@@ -280,8 +278,8 @@ private:
 
     const std::vector<Candidate>& candidates_;
     MatchOptions options_;
-    std::vector<std::size_t> order_;  // sorted position -> candidate
-    std::vector<Candidate> sorted_;   // the candidates in that order, for scans that stay in cache
+    std::vector<std::size_t> order_;     // sorted position -> candidate
+    std::vector<Candidate> sorted_;      // the candidates in that order, for scans that stay in cache
     std::vector<std::size_t> next_;      // next position not taken
     std::vector<std::size_t> previous_;  // previous one, or NoPosition
     mutable std::vector<std::size_t> window_;  // scratch of Compute
@@ -299,7 +297,8 @@ private:
 
 }  // namespace
 
-std::vector<MatchedGroup> MatchGroups(const std::vector<Candidate>& candidates, const MatchOptions& options)
+std::vector<MatchedGroup> MatchGroups(const std::vector<Candidate>& candidates,
+                                      const MatchOptions& options)
 {
     return Matcher(candidates, options).Run();
 }

@@ -33,6 +33,7 @@ double SpreadHz(double foMin, double foMax);
 bool LdWithinTolerance(double ldMin, double ldMax, double percent);
 
 // Groups in the order they are chosen.
-std::vector<MatchedGroup> MatchGroups(const std::vector<Candidate>& candidates, const MatchOptions& options);
+std::vector<MatchedGroup> MatchGroups(const std::vector<Candidate>& candidates,
+                                      const MatchOptions& options);
 
 }  // namespace sets

@@ -13,22 +13,23 @@ namespace {
 
 bool IsAscii(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string PhysicalProblem(double ld, double cd)
 {
     if (ld <= 0 && cd <= 0)
         return "not a physical crystal: Ld and Cd are not positive";
-    return ld <= 0 ? "not a physical crystal: Ld is not positive" : "not a physical crystal: Cd is not positive";
+    return ld <= 0 ? "not a physical crystal: Ld is not positive"
+                   : "not a physical crystal: Cd is not positive";
 }
 
 }  // namespace
 
 RowRoad::RowRoad(const TableHeader& header, Encoding encoding, const calc::FieldTexts& setTexts)
     : header_(header), encoding_(encoding), texts_(setTexts)
-{
-}
+{}
 
 void RowRoad::Run(CrystalRow& row)
 {
@@ -36,8 +37,8 @@ void RowRoad::Run(CrystalRow& row)
     row.note.clear();
     if (row.cells.size() != header_.ColumnCount()) {
         row.kind = RowKind::Ragged;
-        row.note = "ragged row: " + std::to_string(row.cells.size()) + " cells where the header has " +
-                   std::to_string(header_.ColumnCount());
+        row.note = "ragged row: " + std::to_string(row.cells.size()) + " cells where the header has "
+            + std::to_string(header_.ColumnCount());
         return;
     }
     for (int field = 0; field < calc::FieldCount; ++field) {

@@ -21,12 +21,12 @@ std::string LowerUtf8(std::string_view text)
             lower[i] = static_cast<char>(byte + 0x20);
         } else if (byte == 0xD0 && i + 1 < lower.size()) {
             const auto next = static_cast<unsigned char>(lower[i + 1]);
-            if (next >= 0x90 && next <= 0x9F) {          // А-П
+            if (next >= 0x90 && next <= 0x9F) {  // А-П
                 lower[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) {   // Р-Я
+            } else if (next >= 0xA0 && next <= 0xAF) {  // Р-Я
                 lower[i] = static_cast<char>(0xD1);
                 lower[i + 1] = static_cast<char>(next - 0x20);
-            } else if (next == 0x81) {                   // Ё
+            } else if (next == 0x81) {  // Ё
                 lower[i] = static_cast<char>(0xD1);
                 lower[i + 1] = static_cast<char>(0x91);
             }
@@ -49,7 +49,7 @@ std::string_view Trim(std::string_view text)
 bool IsBareUnit(std::string_view unit)
 {
     static const std::string_view units[] = {
-        "hz", "khz", "mhz", "pf", "nf", "uf", "ff", "mh", "uh", "h",
+        "hz", "khz", "mhz", "pf", "nf", "uf",  "ff", "mh",  "uh",   "h",
         "гц", "кгц", "мгц", "пф", "нф", "мкф", "фф", "мгн", "мкгн", "гн",
     };
     return std::find(std::begin(units), std::end(units), unit) != std::end(units);
@@ -93,9 +93,10 @@ TableHeader::TableHeader(std::vector<std::string> names, Encoding encoding, long
             const auto same = std::find(keys_.begin(), keys_.end(), key);
             if (same != keys_.end()) {
                 const std::size_t first = same - keys_.begin();
-                throw UnreadableTable(line, "columns " + std::to_string(first + 1) + " (\"" + shown(first) +
-                                                "\") and " + std::to_string(column + 1) + " (\"" + shown(column) +
-                                                "\") have the same name");
+                throw UnreadableTable(line,
+                                      "columns " + std::to_string(first + 1) + " (\"" + shown(first)
+                                          + "\") and " + std::to_string(column + 1) + " (\""
+                                          + shown(column) + "\") have the same name");
             }
         }
         keys_.push_back(std::move(key));

@@ -15,8 +15,7 @@ constexpr std::size_t ChunkSize = 1 << 16;
 
 TableLexer::TableLexer(std::istream& input, std::function<void(std::string_view)> watch)
     : input_(input), watch_(std::move(watch))
-{
-}
+{}
 
 bool TableLexer::Fill()
 {

@@ -15,7 +15,7 @@ namespace sets {
 
 struct Record {
     std::vector<std::string> cells;
-    long line = 0;          // where the record starts, 1 for the first line
+    long line = 0;  // where the record starts, 1 for the first line
     bool endsInCrlf = false;
 };
 
@@ -42,7 +42,8 @@ private:
     bool Fill();  // false when nothing more can be read
     void SkipByteOrderMark();
     bool SkipBlankLines();  // false at the end
-    void EndCell(Record& record, std::size_t& cellCount, bool quoted, std::size_t quotedEnd, bool atLineEnd);
+    void EndCell(Record& record, std::size_t& cellCount, bool quoted, std::size_t quotedEnd,
+                 bool atLineEnd);
 
     std::istream& input_;
     std::function<void(std::string_view)> watch_;

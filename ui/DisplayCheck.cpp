@@ -28,7 +28,7 @@ std::string MissingDisplay()
     xcb_disconnect(connection);
     if (!reachable)
         return std::string("cannot open the display ") + display
-               + "; start it inside a graphical session";
+            + "; start it inside a graphical session";
     return {};
 }
 

@@ -32,10 +32,7 @@ int& PrepareQt()
 
 }  // namespace
 
-TApplication::TApplication() : QApplication(PrepareQt(), fakeArgv)
-{
-    Application = this;
-}
+TApplication::TApplication() : QApplication(PrepareQt(), fakeArgv) { Application = this; }
 
 TApplication::~TApplication()
 {

@@ -15,7 +15,6 @@
 
 namespace ui {
 
-
 class TApplication : public QApplication {
 public:
     // Qt sees a command line of the program's name alone: the real one is
@@ -29,8 +28,7 @@ public:
     // Creates a form the application owns; the first one, while there is
     // no other, becomes the main form. The reference is set before the
     // form is shown.
-    template <class Form>
-    void CreateForm(Form*& reference)
+    template <class Form> void CreateForm(Form*& reference)
     {
         reference = new Form();
         AddForm(reference);
@@ -46,8 +44,7 @@ public:
 
     // Runs an event handler; a failure leaving it goes to the error
     // display and never on into Qt.
-    template <class Handler>
-    void Dispatch(Handler&& handler) noexcept
+    template <class Handler> void Dispatch(Handler&& handler) noexcept
     {
         try {
             handler();

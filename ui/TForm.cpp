@@ -13,10 +13,7 @@
 
 namespace ui {
 
-TForm::TForm() : QWidget(nullptr)
-{
-    SetBorderIcons(true);
-}
+TForm::TForm() : QWidget(nullptr) { SetBorderIcons(true); }
 
 void TForm::SetIconName(const QString& name)
 {
@@ -61,7 +58,7 @@ void TForm::UpdateSizeLimits()
 void TForm::SetBorderIcons(bool minimize)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimize)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);

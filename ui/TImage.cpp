@@ -6,10 +6,7 @@
 
 namespace ui {
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 QImage TImage::ReadPicture(const QString& path)
 {

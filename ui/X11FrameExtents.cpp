@@ -32,8 +32,7 @@ std::unique_ptr<X11FrameExtentsWatch> X11FrameExtentsWatch::Start(QWidget* windo
 X11FrameExtentsWatch::X11FrameExtentsWatch(QWidget* window, unsigned windowId, unsigned atom,
                                            std::function<void()> changed)
     : window_(window), windowId_(windowId), atom_(atom), changed_(std::move(changed))
-{
-}
+{}
 
 X11FrameExtentsWatch::~X11FrameExtentsWatch()
 {

@@ -20,7 +20,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    X11FrameExtentsWatch(QWidget* window, unsigned windowId, unsigned atom, std::function<void()> changed);
+    X11FrameExtentsWatch(QWidget* window, unsigned windowId, unsigned atom,
+                         std::function<void()> changed);
 
     QPointer<QWidget> window_;
     unsigned windowId_;

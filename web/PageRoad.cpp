@@ -71,7 +71,8 @@ EMSCRIPTEN_KEEPALIVE const char* ldfo_answer() { return answer.c_str(); }
 EMSCRIPTEN_KEEPALIVE double ldfo_quantity(int index)
 {
     using namespace calc;
-    const std::array<const double*, 12> quantities{&Fo, &F1, &F2, &Ld, &Cd, &C1, &C2, &C3, &CL1, &CL2, &Ce1, &Cs};
+    const std::array<const double*, 12> quantities{&Fo, &F1, &F2,  &Ld,  &Cd,  &C1,
+                                                   &C2, &C3, &CL1, &CL2, &Ce1, &Cs};
     return index >= 0 && index < 12 ? *quantities[index] : 0.0;
 }
 

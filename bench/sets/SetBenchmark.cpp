@@ -70,7 +70,8 @@ void Match(benchmark::State& state)
         groups = sets::MatchGroups(candidates, options).size();
     state.counters["groups"] = static_cast<double>(groups);
 }
-BENCHMARK(Match)->Arg(12'500)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Match)->Arg(12'500)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -140,9 +140,12 @@ int main(int argc, char** argv)
     QFontMetrics(Bold(15)).height();
     Mark("fonts");
 
-    const struct { int left, top, width, height, font; const char* text; } fields[] = {
-        {127, 251, 36, 26, 15, "22"}, {272, 122, 45, 26, 15, "820"},
-        {336, 272, 45, 26, 15, "330"}, {158, 222, 36, 26, 15, "6,3"},
+    const struct {
+        int left, top, width, height, font;
+        const char* text;
+    } fields[] = {
+        {127, 251, 36, 26, 15, "22"},     {272, 122, 45, 26, 15, "820"},
+        {336, 272, 45, 26, 15, "330"},    {158, 222, 36, 26, 15, "6,3"},
         {94, 47, 85, 27, 16, "8862,531"}, {94, 78, 85, 27, 16, "8866,043"},
     };
     for (const auto& field : fields) {

@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     int rootX = 0, rootY = 0;
     Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), clickX, clickY, &rootX, &rootY, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), clickX, clickY, &rootX, &rootY,
+                          &child);
     const std::vector<unsigned long> before = Pixels(display, window, x, y, width, height);
     if (before.empty()) {
         std::fputs("click-to-paint: cannot read the window\n", stderr);

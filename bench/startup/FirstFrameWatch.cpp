@@ -23,8 +23,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
-#include <string>
 #include <poll.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                       + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("first_frame_ms=%.1f map_ms=%.1f peak_kib=%ld cpu_ms=%.1f page_faults=%ld\n", painted,
                 mapped, usage.ru_maxrss, cpu, usage.ru_minflt + usage.ru_majflt);
     return 0;

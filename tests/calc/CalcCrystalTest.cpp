@@ -21,7 +21,10 @@ using cases::Fault;
 
 constexpr double Untouched = -777.25;
 
-std::array<double*, 6> Derived() { return {&calc::CL1, &calc::CL2, &calc::Cd, &calc::Ce1, &calc::Ld, &calc::Fo}; }
+std::array<double*, 6> Derived()
+{
+    return {&calc::CL1, &calc::CL2, &calc::Cd, &calc::Ce1, &calc::Ld, &calc::Fo};
+}
 
 void SetInputs(const CrystalCase& c)
 {
@@ -87,8 +90,16 @@ TEST(CalcCrystal, ExtremeButFaultlessResults)
     calc::CalcCrystal();
     EXPECT_NEAR(calc::Fo, 55.0817873611786, 1e-12);
 
-    SetInputs({"", DefaultC1, DefaultC2, DefaultC3, DefaultCs, DefaultF1 * 1e160, DefaultF2 * 1e160,
-               Fault::None, 6, {}});
+    SetInputs({"",
+               DefaultC1,
+               DefaultC2,
+               DefaultC3,
+               DefaultCs,
+               DefaultF1 * 1e160,
+               DefaultF2 * 1e160,
+               Fault::None,
+               6,
+               {}});
     calc::CalcCrystal();
     EXPECT_LT(calc::Ld, 2.2250738585072014e-308) << "subnormal";
     EXPECT_NEAR(calc::Ld, 1.37e-319, 0.01e-319);
@@ -99,7 +110,8 @@ TEST(CalcCrystal, ConstantsAreTheCircuitsOwn)
 {
     // Both operands exact, so one division gives the value nearest to 6.28318530716.
     EXPECT_EQ(calc::TwoPi, calc::Extended(628318530716) / calc::Extended(100000000000));
-    EXPECT_NE(calc::TwoPiSquared, LDFO_EXTENDED(39.4784176041113035472656)) << "the neighbour of the exact square";
+    EXPECT_NE(calc::TwoPiSquared, LDFO_EXTENDED(39.4784176041113035472656))
+        << "the neighbour of the exact square";
     EXPECT_EQ(calc::TwoPiSquared, calc::TwoPi * calc::TwoPi);
 }
 

@@ -17,12 +17,18 @@ TEST(Cp1251, EachMissingCharacterIsOneQuestionMark)
     const std::pair<const char*, const char*> cases[] = {
         {"caf\xC3\xA9", "caf?"},
         {"\xC2\xBD", "?"},
-        {"1\xE2\x80\xAF" "000", "1?000"},     // narrow no-break space
-        {"\xF0\x9F\x98\x80!", "?!"},          // four-byte character
-        {"\xFF" "5", "?5"},                   // not UTF-8 at all
-        {"\xE2\x82", "?"},                    // cut short at the end
-        {"\xE2\x82" "5", "?5"},
-        {"\xE2\x80\x94", "\x97"},             // an em dash 1251 does have
+        {"1\xE2\x80\xAF"
+         "000",
+         "1?000"},                    // narrow no-break space
+        {"\xF0\x9F\x98\x80!", "?!"},  // four-byte character
+        {"\xFF"
+         "5",
+         "?5"},             // not UTF-8 at all
+        {"\xE2\x82", "?"},  // cut short at the end
+        {"\xE2\x82"
+         "5",
+         "?5"},
+        {"\xE2\x80\x94", "\x97"},  // an em dash 1251 does have
         {"", ""},
     };
     for (const auto& [utf8, expected] : cases)
@@ -31,7 +37,9 @@ TEST(Cp1251, EachMissingCharacterIsOneQuestionMark)
 
 TEST(Cp1251, UndefinedByteBecomesQuestionMark)
 {
-    EXPECT_EQ(calc::Cp1251ToUtf8("a\x98" "b"), "a?b");
+    EXPECT_EQ(calc::Cp1251ToUtf8("a\x98"
+                                 "b"),
+              "a?b");
 }
 
 TEST(Cp1251, LongTextsConvertWhole)

@@ -29,7 +29,7 @@ TEST(DecimalSeparator, ReadFromTheUsersLocale)
         GTEST_SKIP() << "LOCPATH with the test locales is not set";
     const LocaleCase cases[] = {
         {"LANG", "ru_RU.UTF-8", ','},
-        {"LANG", "ps_AF.UTF-8", '.'},   // two-byte symbol
+        {"LANG", "ps_AF.UTF-8", '.'},  // two-byte symbol
         {"LANG", "C", '.'},
         {"LANG", "xx_NOWHERE.UTF-8", '.'},  // cannot be read
         {"LC_NUMERIC", "ru_RU.UTF-8", ','},

@@ -1,6 +1,6 @@
+#include "calc/GeneralFormat.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/ErrorText.h"
-#include "calc/GeneralFormat.h"
 #include "calc/ResultLine.h"
 
 #include <gtest/gtest.h>

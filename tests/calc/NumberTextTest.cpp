@@ -32,12 +32,14 @@ void ExpectOutcome(const std::string& text, const Outcome& expected)
         EXPECT_EQ(failure.Message, "Floating point overflow");
         EXPECT_EQ(quantity, 42);
     }
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0) << "a fault flag was left pending";
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0)
+        << "a fault flag was left pending";
 }
 
 std::string Printable(const std::string& text)
 {
-    return text.size() > 24 ? text.substr(0, 12) + "...(" + std::to_string(text.size()) + " bytes)" : text;
+    return text.size() > 24 ? text.substr(0, 12) + "...(" + std::to_string(text.size()) + " bytes)"
+                            : text;
 }
 
 TEST(NumberText, UnderCommaSeparator)

@@ -53,7 +53,8 @@ inline std::vector<NumberTextCase> NumberTextCases()
         unchanged("2 2"),
         unchanged("- 5"),
         unchanged("\t22"),
-        unchanged("\xA0" "22"),  // no-break space
+        unchanged("\xA0"
+                  "22"),  // no-break space
         same("+5", Value(5)),
         same("-5", Value(-5)),
         unchanged("+"),
@@ -97,8 +98,10 @@ inline std::vector<NumberTextCase> NumberTextCases()
         same("3.3621031431120935063e-4932", Value(0)),
         same("1e-4940", Value(0)),
         same("-1e-4940", Value(-0.0)),
-        unchanged("1\xC5" "3"),  // Cyrillic capital Ie is no exponent
-        unchanged("1\xE5" "3"),  // nor is the small one
+        unchanged("1\xC5"
+                  "3"),  // Cyrillic capital Ie is no exponent
+        unchanged("1\xE5"
+                  "3"),  // nor is the small one
         // The whole number leaves the extended range at 4934 digits.
         same("1" + std::string(4931, '0') + "e-4931", Value(1)),
         unchanged("1" + std::string(4933, '0') + "e-4999"),

@@ -81,8 +81,9 @@ TEST(LdfoCalc, EveryNumberTextCase)
                 EXPECT_EQ(quantities.at("C1"), Shortest(*expected.value));
             } else if (expected.quoted) {
                 EXPECT_EQ(result.exitCode, 1);
-                EXPECT_EQ(result.err, calc::Cp1251ToUtf8("'" + *expected.quoted +
-                                                         "' is not a valid floating point value.\n"));
+                EXPECT_EQ(result.err,
+                          calc::Cp1251ToUtf8("'" + *expected.quoted
+                                             + "' is not a valid floating point value.\n"));
                 EXPECT_EQ(quantities.at("C1"), "0");
             } else {
                 EXPECT_EQ(result.exitCode, 1);
@@ -105,13 +106,15 @@ TEST(LdfoCalc, EveryCrystalCase)
     };
     for (const auto& c : cases::CrystalCases()) {
         SCOPED_TRACE(c.name);
-        const auto result = LdfoCalc({"--separator=.", "--quantities", "--", Shortest(c.C1), Shortest(c.C2),
-                                      Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1), Shortest(c.F2)});
+        const auto result =
+            LdfoCalc({"--separator=.", "--quantities", "--", Shortest(c.C1), Shortest(c.C2),
+                      Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1), Shortest(c.F2)});
         EXPECT_EQ(result.err, messages.at(c.fault));
         EXPECT_EQ(result.exitCode, c.fault == cases::Fault::None ? 0 : 1);
         const auto quantities = Quantities(result.out);
         for (int i = c.derivedStored; i < 6; ++i)
-            EXPECT_EQ(quantities.at(derivedNames[i]), "0") << derivedNames[i] << " was stored after the fault";
+            EXPECT_EQ(quantities.at(derivedNames[i]), "0")
+                << derivedNames[i] << " was stored after the fault";
         if (c.expected) {
             EXPECT_EQ(quantities.at("Ld"), Shortest(c.expected->Ld));
             EXPECT_EQ(quantities.at("Fo"), Shortest(c.expected->Fo));
@@ -165,7 +168,8 @@ TEST(LdfoCalc, MillionCharacterTextFromStdin)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "'" + digits + "' is not a valid floating point value.\n");
     const std::string padded = std::string(1'000'000, ' ') + "8866.043";
-    const auto spaces = LdfoCalc({"--stdin", "--separator=,"}, "22\n820\n330\n6,3\n8862,531\n" + padded + "\n");
+    const auto spaces =
+        LdfoCalc({"--stdin", "--separator=,"}, "22\n820\n330\n6,3\n8862,531\n" + padded + "\n");
     EXPECT_EQ(spaces.out, "Lкв =13,72 мГн;    Fo =8862,1 кГц;\n");
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -69,14 +69,16 @@ std::string SingleCrystal(const std::vector<std::string>& texts)
         if (equals != std::string::npos && line.find(' ') == std::string::npos)
             quantities[line.substr(0, equals)] = std::strtod(line.c_str() + equals + 1, nullptr);
     }
-    return Shortest(quantities["Ld"]) + "," + Shortest(quantities["Cd"] * 1000) + "," + Shortest(quantities["Fo"]);
+    return Shortest(quantities["Ld"]) + "," + Shortest(quantities["Cd"] * 1000) + ","
+        + Shortest(quantities["Fo"]);
 }
 
 TEST(LdfoCalcSet, EveryRowIsWhatLdfoCalcGivesForItsTexts)
 {
     std::vector<std::vector<std::string>> rows;
     for (const auto& c : cases::CrystalCases())
-        rows.push_back({Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1), Shortest(c.F2)});
+        rows.push_back({Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1),
+                        Shortest(c.F2)});
     rows.push_back({"22", "820", "330", "6,3", "8862,531", "8866,043"});
     rows.push_back({"22", "820", "330", " 6.3 ", "1e400", "8866,043"});
     rows.push_back({"22", "820", "330", "6,3", "", "8866,043"});
@@ -104,7 +106,8 @@ TEST(LdfoCalcSet, EveryRowIsWhatLdfoCalcGivesForItsTexts)
         }
         const std::string expected = SingleCrystal(rows[i]);
         if (rest.compare(0, 3, ",,,") == 0)
-            EXPECT_EQ(rest.substr(3), expected.find(',') != std::string::npos ? "\"" + expected + "\"" : expected);
+            EXPECT_EQ(rest.substr(3),
+                      expected.find(',') != std::string::npos ? "\"" + expected + "\"" : expected);
         else
             EXPECT_EQ(rest.substr(0, expected.size()), expected);
     }
@@ -118,35 +121,46 @@ TEST(LdfoCalcSet, TheOutputKeepsTheInputsFormat)
     };
     const Case cases[] = {
         {"a byte-order mark and CRLF, separator in force in a \";\" table",
-         "\xEF\xBB\xBF" "id;F1;F2\r\n7;8862,531;8866,043\r\n",
-         "\xEF\xBB\xBF" "id;F1;F2;Ld_mH;Cd_fF;Fo_kHz;note\r\n"
-         "7;8862,531;8866,043;13,71526750249538;23,51596012510526;8862,099725242651;\r\n", 0},
-        {"a tab table",
-         "F1\tF2\n8862.531\t8866.043\n",
+         "\xEF\xBB\xBF"
+         "id;F1;F2\r\n7;8862,531;8866,043\r\n",
+         "\xEF\xBB\xBF"
+         "id;F1;F2;Ld_mH;Cd_fF;Fo_kHz;note\r\n"
+         "7;8862,531;8866,043;13,71526750249538;23,51596012510526;8862,099725242651;\r\n",
+         0},
+        {"a tab table", "F1\tF2\n8862.531\t8866.043\n",
          "F1\tF2\tLd_mH\tCd_fF\tFo_kHz\tnote\n8862.531\t8866.043\t13,71526750249538\t23,51596012510526\t"
-         "8862,099725242651\t\n", 0},
+         "8862,099725242651\t\n",
+         0},
         {"\".\" in a \",\" table, quotes kept where needed",
          "F1,F2,\"a, b\"\n\"8862,531\",8866.043,\"say \"\"hi\"\"\nthere\"\n",
          "F1,F2,\"a, b\",Ld_mH,Cd_fF,Fo_kHz,note\n\"8862,531\",8866.043,\"say \"\"hi\"\"\nthere\","
-         "13.71526750249538,23.51596012510526,8862.099725242651,\n", 0},
+         "13.71526750249538,23.51596012510526,8862.099725242651,\n",
+         0},
         {"code page 1251 stays code page 1251, the note too",
-         "F1;F2;\xC8\xEC\xFF\n8862,531;88\xE5" "3;\xCA\xE2\xE0\xF0\xF6\n",
-         "F1;F2;\xC8\xEC\xFF;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88\xE5" "3;\xCA\xE2\xE0\xF0\xF6;;;;"
-         "'88\xE5" "3' is not a valid floating point value.\n", 1},
-        {"UTF-8 stays UTF-8",
-         "F1;F2;Имя\n8862,531;88е3;Кварц\n",
-         "F1;F2;Имя;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88е3;Кварц;;;;'88е3' is not a valid floating point value.\n",
+         "F1;F2;\xC8\xEC\xFF\n8862,531;88\xE5"
+         "3;\xCA\xE2\xE0\xF0\xF6\n",
+         "F1;F2;\xC8\xEC\xFF;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88\xE5"
+         "3;\xCA\xE2\xE0\xF0\xF6;;;;"
+         "'88\xE5"
+         "3' is not a valid floating point value.\n",
+         1},
+        {"UTF-8 stays UTF-8", "F1;F2;Имя\n8862,531;88е3;Кварц\n",
+         "F1;F2;Имя;Ld_mH;Cd_fF;Fo_kHz;note\n8862,531;88е3;Кварц;;;;'88е3' is not a valid floating "
+         "point value.\n",
          1},
         {"ragged rows: short ones padded, extra cells after the note",
          "F1,F2,x\n8862.531,8866.043\n8862.531,8866.043,1,2\n",
-         "F1,F2,x,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,,,,,ragged row: 2 cells where the header has 3\n"
-         "8862.531,8866.043,1,,,,ragged row: 4 cells where the header has 3,2\n", 1},
-        {"swapped frequencies keep their numbers",
-         "F1,F2\n8866.043,8862.531\n",
+         "F1,F2,x,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,,,,,ragged row: 2 cells where the header "
+         "has 3\n"
+         "8862.531,8866.043,1,,,,ragged row: 4 cells where the header has 3,2\n",
+         1},
+        {"swapped frequencies keep their numbers", "F1,F2\n8866.043,8862.531\n",
          "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n8866.043,8862.531,-13.71526750249538,-23.492762212325438,"
-         "8866.474082952262,not a physical crystal: Ld and Cd are not positive\n", 1},
+         "8866.474082952262,not a physical crystal: Ld and Cd are not positive\n",
+         1},
         {"blank lines skipped", "F1,F2\n\n\n8862.531,8866.043\n\n",
-         "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,13.71526750249538,23.51596012510526,8862.099725242651,\n",
+         "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043,13.71526750249538,23.51596012510526,8862."
+         "099725242651,\n",
          0},
         {"only a header", "F1,F2\n", "F1,F2,Ld_mH,Cd_fF,Fo_kHz,note\n", 0},
     };
@@ -162,17 +176,28 @@ TEST(LdfoCalcSet, TheOutputKeepsTheInputsFormat)
 TEST(LdfoCalcSet, ADecimalSeparatorBeyondAsciiInBothEncodings)
 {
     const auto utf8 = Set({"--separator=ж", "--Cs=6ж3"}, "F1;F2\n8862ж531;8866ж043\n");
-    EXPECT_EQ(Lines(utf8.out).at(1), "8862ж531;8866ж043;13ж71526750249538;23ж51596012510526;8862ж099725242651;");
-    const auto cp1251 = Set({"--separator=ж", "--Cs=6ж3"}, "F1;F2;\xC8\n8862\xE6" "531;8866\xE6" "043;\n");
+    EXPECT_EQ(Lines(utf8.out).at(1),
+              "8862ж531;8866ж043;13ж71526750249538;23ж51596012510526;8862ж099725242651;");
+    const auto cp1251 = Set({"--separator=ж", "--Cs=6ж3"},
+                            "F1;F2;\xC8\n8862\xE6"
+                            "531;8866\xE6"
+                            "043;\n");
     EXPECT_EQ(Lines(cp1251.out).at(1),
-              "8862\xE6" "531;8866\xE6" "043;;13\xE6" "71526750249538;23\xE6" "51596012510526;8862\xE6" "099725242651;");
+              "8862\xE6"
+              "531;8866\xE6"
+              "043;;13\xE6"
+              "71526750249538;23\xE6"
+              "51596012510526;8862\xE6"
+              "099725242651;");
 }
 
 TEST(LdfoCalcSet, SetTextsForMissingColumns)
 {
-    const auto result = Set({"--separator=.", "--C1=20", "--C2=800", "--C3=300", "--Cs=5"}, "F1,F2\n8862.531,8866.043\n");
-    EXPECT_EQ(Lines(result.out).at(1), "8862.531,8866.043," + SingleCrystal({"20", "800", "300", "5", "8862.531",
-                                                                           "8866.043"}) + ",");
+    const auto result = Set({"--separator=.", "--C1=20", "--C2=800", "--C3=300", "--Cs=5"},
+                            "F1,F2\n8862.531,8866.043\n");
+    EXPECT_EQ(Lines(result.out).at(1),
+              "8862.531,8866.043," + SingleCrystal({"20", "800", "300", "5", "8862.531", "8866.043"})
+                  + ",");
     const auto bad = Set({"--C3=x"}, "F1,F2\n8862.531,8866.043\n");
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(Lines(bad.out).at(1), "8862.531,8866.043,,,,'x' is not a valid floating point value.");
@@ -190,21 +215,37 @@ TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
         {{}, "\n\r\n", "ldfo-calc: standard input: line 1: no header: the table is empty"},
         {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: no F1 column"},
         {{}, "\nF1 (kHz),x\n", "ldfo-calc: standard input: line 2: no F2 column"},
-        {{}, "F1,F2,Cs,cs pF\n", "ldfo-calc: standard input: line 1: columns 3 (\"Cs\") and 4 (\"cs pF\") have the "
-                                 "same name"},
-        {{}, "F1,F2\n1,2\n\n\"3,4\n5,6\n", "ldfo-calc: standard input: line 4: a quote opened here is never closed"},
+        {{},
+         "F1,F2,Cs,cs pF\n",
+         "ldfo-calc: standard input: line 1: columns 3 (\"Cs\") and 4 (\"cs pF\") have the "
+         "same name"},
+        {{},
+         "F1,F2\n1,2\n\n\"3,4\n5,6\n",
+         "ldfo-calc: standard input: line 4: a quote opened here is never closed"},
         {{}, bigLine, "ldfo-calc: standard input: line 1: no F1 column"},
-        {{"/nonexistent/t.csv"}, "", "ldfo-calc: /nonexistent/t.csv: cannot be read: No such file or directory"},
+        {{"/nonexistent/t.csv"},
+         "",
+         "ldfo-calc: /nonexistent/t.csv: cannot be read: No such file or directory"},
         {{"/"}, "", "ldfo-calc: /: cannot be read: Is a directory"},
-        {{"--match=1"}, "F1,F2\n", "ldfo-calc set: --match takes a whole number of crystals, 2 or more (see ldfo-calc "
-                                   "set --help)"},
-        {{"--groups"}, "F1,F2\n", "ldfo-calc set: --ld-tolerance, --max-spread and --groups need --match (see "
-                                  "ldfo-calc set --help)"},
-        {{"--match=2", "--ld-tolerance=-1"}, "F1,F2\n", "ldfo-calc set: --ld-tolerance takes a percentage, 0 or more "
-                                                        "(see ldfo-calc set --help)"},
-        {{"--match=2", "--max-spread=x"}, "F1,F2\n", "ldfo-calc set: --max-spread takes a frequency in Hz, 0 or more "
-                                                     "(see ldfo-calc set --help)"},
-        {{"a.csv", "b.csv"}, "", "ldfo-calc set: set reads one table; two files given (see ldfo-calc set --help)"},
+        {{"--match=1"},
+         "F1,F2\n",
+         "ldfo-calc set: --match takes a whole number of crystals, 2 or more (see ldfo-calc "
+         "set --help)"},
+        {{"--groups"},
+         "F1,F2\n",
+         "ldfo-calc set: --ld-tolerance, --max-spread and --groups need --match (see "
+         "ldfo-calc set --help)"},
+        {{"--match=2", "--ld-tolerance=-1"},
+         "F1,F2\n",
+         "ldfo-calc set: --ld-tolerance takes a percentage, 0 or more "
+         "(see ldfo-calc set --help)"},
+        {{"--match=2", "--max-spread=x"},
+         "F1,F2\n",
+         "ldfo-calc set: --max-spread takes a frequency in Hz, 0 or more "
+         "(see ldfo-calc set --help)"},
+        {{"a.csv", "b.csv"},
+         "",
+         "ldfo-calc set: set reads one table; two files given (see ldfo-calc set --help)"},
         {{"--frobnicate"}, "", "ldfo-calc set: unknown option --frobnicate (see ldfo-calc set --help)"},
     };
     for (const auto& c : cases) {
@@ -222,23 +263,24 @@ TEST(LdfoCalcSet, HugeLinesAndCells)
     const std::string longNote(10'000'000, 'n');
     const auto longLine = Set({}, "F1,F2,note\n8862.531,8866.043," + longNote + "\n");
     EXPECT_EQ(longLine.exitCode, 0);
-    EXPECT_EQ(longLine.out, "F1,F2,note,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043," + longNote +
-                                ",13.71526750249538,23.51596012510526,8862.099725242651,\n");
+    EXPECT_EQ(longLine.out,
+              "F1,F2,note,Ld_mH,Cd_fF,Fo_kHz,note\n8862.531,8866.043," + longNote
+                  + ",13.71526750249538,23.51596012510526,8862.099725242651,\n");
     const std::string digits(1'000'000, '9');
     const auto longCell = Set({}, "F2,F1\n8866.043,\"" + digits + "\"\n");
     EXPECT_EQ(longCell.exitCode, 1);
-    EXPECT_EQ(longCell.out, "F2,F1,Ld_mH,Cd_fF,Fo_kHz,note\n8866.043," + digits + ",,,,'" + digits +
-                                "' is not a valid floating point value.\n");
+    EXPECT_EQ(longCell.out,
+              "F2,F1,Ld_mH,Cd_fF,Fo_kHz,note\n8866.043," + digits + ",,,,'" + digits
+                  + "' is not a valid floating point value.\n");
 }
 
-const std::string MatchTable =
-    "id;F1;F2;C0\n"
-    "a;8862,531;8866,043;3,1\n"  // Fo 8862.0997
-    "b;8862,601;8866,090;3,2\n"  // Fo 8862.1726
-    "c;8862,540;8866,050;3\n"    // Fo 8862.1090
-    "d;8866,043;8862,531;3\n"    // not physical
-    "e;8862,560;8866,075;3\n"    // Fo 8862.1284
-    "f;8862,610;8866,125;3\n";   // Fo 8862.1784
+const std::string MatchTable = "id;F1;F2;C0\n"
+                               "a;8862,531;8866,043;3,1\n"  // Fo 8862.0997
+                               "b;8862,601;8866,090;3,2\n"  // Fo 8862.1726
+                               "c;8862,540;8866,050;3\n"    // Fo 8862.1090
+                               "d;8866,043;8862,531;3\n"    // not physical
+                               "e;8862,560;8866,075;3\n"    // Fo 8862.1284
+                               "f;8862,610;8866,125;3\n";   // Fo 8862.1784
 
 TEST(LdfoCalcSet, MatchedGroupsInTheTableAndOnTheirOwn)
 {
@@ -259,12 +301,14 @@ TEST(LdfoCalcSet, MatchedGroupsInTheTableAndOnTheirOwn)
     // The spread and the mean in double from the members' stored Fo.
     const double foB = 8862.172550275112, foF = 8862.178356760503;
     const auto comma = [](std::string text) { return text.replace(text.find('.'), 1, ","); };
-    EXPECT_EQ(groupLines[1], "1;" + comma(Shortest((foF - foB) * 1000)) + ";" + comma(Shortest((foB + foF) / 2)) +
-                                 ";13,70343728034556;13,805589448339653;b f");
+    EXPECT_EQ(groupLines[1],
+              "1;" + comma(Shortest((foF - foB) * 1000)) + ";" + comma(Shortest((foB + foF) / 2))
+                  + ";13,70343728034556;13,805589448339653;b f");
     EXPECT_EQ(Split(groupLines[2], ';').at(5), "a c");
 
     // b and f differ by 0.75 % in Ld: under a 0.5 % tolerance e pairs with f.
-    const auto tolerant = Set({"--separator=,", "--match=2", "--groups", "--ld-tolerance=0,5"}, MatchTable);
+    const auto tolerant =
+        Set({"--separator=,", "--match=2", "--groups", "--ld-tolerance=0,5"}, MatchTable);
     const auto tolerantLines = Lines(tolerant.out);
     ASSERT_EQ(tolerantLines.size(), 3u);
     EXPECT_EQ(Split(tolerantLines[1], ';').at(5), "a c");
@@ -322,7 +366,8 @@ TEST(LdfoCalcSet, OutputAndPlotFiles)
 
     const auto unwritable = Set({"--output=/nonexistent/out.csv"}, MatchTable);
     EXPECT_EQ(unwritable.exitCode, 2);
-    EXPECT_EQ(unwritable.err, "ldfo-calc: /nonexistent/out.csv: cannot be written: No such file or directory\n");
+    EXPECT_EQ(unwritable.err,
+              "ldfo-calc: /nonexistent/out.csv: cannot be written: No such file or directory\n");
 }
 
 TEST(LdfoCalcSet, Help)

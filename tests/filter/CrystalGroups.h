@@ -11,7 +11,8 @@
 
 namespace cases {
 
-inline filter::Crystal MakeCrystal(int number, double foKiloHertz, double ldMilliHenry, double c0PicoFarad)
+inline filter::Crystal MakeCrystal(int number, double foKiloHertz, double ldMilliHenry,
+                                   double c0PicoFarad)
 {
     const double omega = 2 * std::numbers::pi * foKiloHertz * 1e3;
     const double cdFemtoFarad = 1e15 / (omega * omega * ldMilliHenry * 1e-3);
@@ -36,7 +37,7 @@ inline const CrystalGroup Groups[] = {
 inline std::vector<filter::Crystal> Crystals(const CrystalGroup& group, int count, double c0PicoFarad)
 {
     static const double offsetHz[] = {0, 37, -22, 61, -48, 12, -5, 29, -33, 44, 8, -17, 52, -40, 21, -9};
-    static const double ldFactor[] = {1, 1.012, 0.985, 1.021, 0.992, 1.006, 0.978, 1.015,
+    static const double ldFactor[] = {1,     1.012, 0.985, 1.021, 0.992, 1.006, 0.978, 1.015,
                                       0.997, 1.009, 0.988, 1.018, 0.994, 1.003, 0.981, 1.011};
     std::vector<filter::Crystal> crystals;
     for (int i = 0; i < count; ++i) {

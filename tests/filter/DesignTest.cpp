@@ -27,8 +27,8 @@ struct Shape {
 };
 
 const Shape WithoutC0Shapes[] = {
-    {FilterType::Butterworth, 0},  {FilterType::Chebyshev, 0.01}, {FilterType::Chebyshev, 0.05},
-    {FilterType::Chebyshev, 0.1},  {FilterType::Chebyshev, 0.25}, {FilterType::Chebyshev, 0.5},
+    {FilterType::Butterworth, 0}, {FilterType::Chebyshev, 0.01}, {FilterType::Chebyshev, 0.05},
+    {FilterType::Chebyshev, 0.1}, {FilterType::Chebyshev, 0.25}, {FilterType::Chebyshev, 0.5},
     {FilterType::Chebyshev, 1.0},
 };
 
@@ -43,14 +43,17 @@ TEST(FilterDesign, WithoutC0TheSimulationMeetsTheRequest)
                     continue;
                 for (int poles = 2; poles <= 12; ++poles) {
                     const filter::Request request{group.bandwidthHz, type, ripple, edges, {}, {}};
-                    const auto design = Designed(filter::DesignFilter(cases::Crystals(group, poles, 0), request, false));
-                    const std::string name = std::string(group.name) + " ripple " + std::to_string(ripple) +
-                                             (edges == BandEdges::Ripple ? " at ripple" : " at 3 dB") + " n " +
-                                             std::to_string(poles);
+                    const auto design =
+                        Designed(filter::DesignFilter(cases::Crystals(group, poles, 0), request, false));
+                    const std::string name = std::string(group.name) + " ripple "
+                        + std::to_string(ripple)
+                        + (edges == BandEdges::Ripple ? " at ripple" : " at 3 dB") + " n "
+                        + std::to_string(poles);
                     EXPECT_NEAR(design.asked.Width() / request.bandwidthHz, 1, 1e-3) << name;
                     EXPECT_NEAR(design.figures.rippleDb, ripple, 0.05) << name;
                     EXPECT_NEAR(design.figures.lossDb, 0, 1e-6) << name;
-                    EXPECT_NEAR(design.asked.Centre(), design.ladder.meshHz, 0.05 * request.bandwidthHz) << name;
+                    EXPECT_NEAR(design.asked.Centre(), design.ladder.meshHz, 0.05 * request.bandwidthHz)
+                        << name;
                 }
             }
         }
@@ -60,8 +63,10 @@ TEST(FilterDesign, WithoutC0TheSimulationMeetsTheRequest)
 // C0 pulls the band; fit takes it back within 0.1 %, for every type.
 TEST(FilterDesign, FitMeetsTheRequestWithC0)
 {
-    const Shape shapes[] = {{FilterType::Butterworth, 0}, {FilterType::Chebyshev, 0.1},
-                            {FilterType::Chebyshev, 1.0}, {FilterType::Cohn, 0}};
+    const Shape shapes[] = {{FilterType::Butterworth, 0},
+                            {FilterType::Chebyshev, 0.1},
+                            {FilterType::Chebyshev, 1.0},
+                            {FilterType::Cohn, 0}};
     for (const auto& group : cases::Groups) {
         for (double c0 : {2.0, 5.5}) {
             for (const auto& [type, ripple] : shapes) {
@@ -70,8 +75,8 @@ TEST(FilterDesign, FitMeetsTheRequestWithC0)
                         if (edges == BandEdges::Ripple && type != FilterType::Chebyshev)
                             continue;
                         const filter::Request request{group.bandwidthHz, type, ripple, edges, {}, {}};
-                        const auto design =
-                            Designed(filter::DesignFilter(cases::Crystals(group, poles, c0), request, true));
+                        const auto design = Designed(
+                            filter::DesignFilter(cases::Crystals(group, poles, c0), request, true));
                         EXPECT_NEAR(design.asked.Width() / request.bandwidthHz, 1, 1e-3)
                             << group.name << " C0 " << c0 << " n " << poles;
                     }
@@ -103,11 +108,14 @@ TEST(FilterDesign, DishalTuningAndTheEndMatch)
         const auto crystals = cases::Crystals(cases::Groups[1], poles, c0);
         const auto ladder = Designed(filter::DesignFilter(crystals, request, false)).ladder;
         const double omega = 2 * std::numbers::pi * ladder.meshHz;
-        auto capacitive = [&](const std::optional<double>& farad) { return farad ? 1 / (omega * *farad) : 0; };
+        auto capacitive = [&](const std::optional<double>& farad) {
+            return farad ? 1 / (omega * *farad) : 0;
+        };
         auto port = [&](int end) {  // R0 parallel Cp as a series R - jX
             if (!termination)
                 return std::complex<double>(end ? ladder.loadOhm : ladder.sourceOhm, 0);
-            return *termination / std::complex<double>(1, omega * ladder.shunt[end].value_or(0) * *termination);
+            return *termination
+                / std::complex<double>(1, omega * ladder.shunt[end].value_or(0) * *termination);
         };
         int untuned = 0;
         for (int i = 0; i < poles; ++i) {
@@ -164,7 +172,9 @@ TEST(FilterDesign, FaultsTheBuilderCanMeet)
         const filter::Request odd{hz, FilterType::Butterworth, 0, BandEdges::ThreeDb, {}, {}};
         const auto result = filter::DesignFilter(cases::Crystals(cases::Groups[1], 4, 0), odd, true);
         ASSERT_TRUE(std::holds_alternative<filter::DesignFailure>(result)) << hz;
-        EXPECT_EQ(std::get<filter::DesignFailure>(result).fault, filter::DesignFault::BandwidthOutOfRange) << hz;
+        EXPECT_EQ(std::get<filter::DesignFailure>(result).fault,
+                  filter::DesignFault::BandwidthOutOfRange)
+            << hz;
     }
 }
 
@@ -173,7 +183,8 @@ TEST(FilterDesign, FaultsTheBuilderCanMeet)
 TEST(FilterDesign, C0LeftOutNarrowsTheRealFilter)
 {
     const filter::Request request{2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, {}, {}};
-    auto design = Designed(filter::DesignFilter(cases::Crystals(cases::Groups[1], 8, 0), request, false));
+    auto design =
+        Designed(filter::DesignFilter(cases::Crystals(cases::Groups[1], 8, 0), request, false));
     for (auto& crystal : design.circuit.crystals)
         crystal.holder = 3.5e-12;
     const auto real = filter::MeasureResponse(design.circuit, design.ladder.meshHz, 2400, std::nullopt);
@@ -195,8 +206,8 @@ TEST(FilterDesign, CrystalLossAsCohnEstimatesIt)
     // the unloaded Q times the fractional ripple bandwidth.
     const auto g = filter::ChebyshevG(8, 0.1);
     const double rippleWidth = 2400 / filter::HalfPowerWidth(8, 0.1);
-    const double estimate = 4.343 * std::accumulate(g.begin() + 1, g.end() - 1, 0.0) /
-                            (*request.unloadedQ * rippleWidth / lossy.ladder.meshHz);
+    const double estimate = 4.343 * std::accumulate(g.begin() + 1, g.end() - 1, 0.0)
+        / (*request.unloadedQ * rippleWidth / lossy.ladder.meshHz);
     EXPECT_NEAR(lossy.figures.lossDb, estimate, 0.05 * estimate);
 }
 

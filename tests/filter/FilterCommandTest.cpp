@@ -64,30 +64,55 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
         {{"--bandwidth=0"}, table, "--bandwidth takes a frequency in Hz above 0"},
         {{"--bandwidth=-2400"}, table, "--bandwidth takes a frequency in Hz above 0"},
         {{"--bandwidth=2,4k"}, table, "--bandwidth takes a frequency in Hz above 0"},
-        {{"--bandwidth=2400", "--type=butterworth", "--ripple=0.5"}, table, "--ripple needs --type=chebyshev"},
+        {{"--bandwidth=2400", "--type=butterworth", "--ripple=0.5"},
+         table,
+         "--ripple needs --type=chebyshev"},
         {{"--bandwidth=2400", "--ripple=0.5", "--type=cohn"}, table, "--ripple needs --type=chebyshev"},
-        {{"--bandwidth=2400", "--ripple=0"}, table, "--ripple takes a ripple in dB above 0 and at most 3"},
-        {{"--bandwidth=2400", "--type=cohn", "--bandwidth-at=ripple"}, table,
+        {{"--bandwidth=2400", "--ripple=0"},
+         table,
+         "--ripple takes a ripple in dB above 0 and at most 3"},
+        {{"--bandwidth=2400", "--type=cohn", "--bandwidth-at=ripple"},
+         table,
          "--bandwidth-at=ripple needs --type=chebyshev"},
         {{"--bandwidth=2400", "--type=elliptic"}, table, "--type takes chebyshev, butterworth or cohn"},
-        {{"--bandwidth=2400", "--poles=1"}, table, "--poles takes a whole number of crystals from 2 to 16"},
-        {{"--bandwidth=2400", "--poles=17"}, table, "--poles takes a whole number of crystals from 2 to 16"},
-        {{"--bandwidth=2400", "--group=2"}, table, "--group, --ld-tolerance and --max-spread need --poles"},
-        {{"--bandwidth=2400", "--poles=6", "--group=3"}, table, "no group 3 of 6 crystals: the table gives 2"},
-        {{"--bandwidth=2400", "--poles=4", "--max-spread=1"}, table, "no group 1 of 4 crystals: the table gives 0"},
-        {{"--bandwidth=2400"}, oneCrystal, "a ladder takes 2 to 16 crystals; the table gives 1 sound ones"},
-        {{"--bandwidth=2400"}, seventeen, "a ladder takes 2 to 16 crystals; the table gives 17 sound ones"},
-        {{"--bandwidth=2400", "--poles=4", "--termination=50"}, table, "the termination 50 ohm is below the end "},
+        {{"--bandwidth=2400", "--poles=1"},
+         table,
+         "--poles takes a whole number of crystals from 2 to 16"},
+        {{"--bandwidth=2400", "--poles=17"},
+         table,
+         "--poles takes a whole number of crystals from 2 to 16"},
+        {{"--bandwidth=2400", "--group=2"},
+         table,
+         "--group, --ld-tolerance and --max-spread need --poles"},
+        {{"--bandwidth=2400", "--poles=6", "--group=3"},
+         table,
+         "no group 3 of 6 crystals: the table gives 2"},
+        {{"--bandwidth=2400", "--poles=4", "--max-spread=1"},
+         table,
+         "no group 1 of 4 crystals: the table gives 0"},
+        {{"--bandwidth=2400"},
+         oneCrystal,
+         "a ladder takes 2 to 16 crystals; the table gives 1 sound ones"},
+        {{"--bandwidth=2400"},
+         seventeen,
+         "a ladder takes 2 to 16 crystals; the table gives 17 sound ones"},
+        {{"--bandwidth=2400", "--poles=4", "--termination=50"},
+         table,
+         "the termination 50 ohm is below the end "},
         {{"--bandwidth=2400", "--match=4"}, table, "unknown option --match=4"},
-        {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"}, table, "--ld-tolerance takes a percentage, 0 or more"},
+        {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"},
+         table,
+         "--ld-tolerance takes a percentage, 0 or more"},
     };
     for (const auto& [arguments, input, message] : cases) {
         const auto result = Filter(arguments, input);
         const std::string shown = arguments.back();
         EXPECT_EQ(result.exitCode, 2) << shown;
         EXPECT_EQ(result.out, "") << shown;
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << shown << ": " << result.err;
-        EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u) << shown << ": " << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1)
+            << shown << ": " << result.err;
+        EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u)
+            << shown << ": " << result.err;
     }
 }
 
@@ -104,7 +129,8 @@ TEST(FilterCommand, TablesThatCannotBeUsed)
     const auto c0 = Filter({"--bandwidth=2400"}, badC0);
     EXPECT_EQ(c0.exitCode, 2);
     EXPECT_EQ(c0.out, "");
-    EXPECT_EQ(c0.err, "ldfo-calc: standard input: line 3: C0: '3,4.4' is not a valid floating point value.\n");
+    EXPECT_EQ(c0.err,
+              "ldfo-calc: standard input: line 3: C0: '3,4.4' is not a valid floating point value.\n");
 }
 
 // The crystals are the set's: same ids, same exact numbers, group 1 of
@@ -117,7 +143,8 @@ TEST(FilterCommand, TheCrystalsAreTheSetsOwn)
     EXPECT_EQ(json.err, "");
     std::vector<std::string> ids;
     const std::regex id("\"id\": \"([^\"]+)\"");
-    for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), id); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), id);
+         it != std::sregex_iterator(); ++it)
         ids.push_back((*it)[1]);
     EXPECT_EQ(ids, (std::vector<std::string>{"Q1", "Q2", "Q3", "Q6", "Q8", "Q10"}));
     const auto set = RunProgram(LDFO_CALC_PATH, {"set", "--separator=,"}, table);
@@ -132,7 +159,8 @@ TEST(FilterCommand, TheCrystalsAreTheSetsOwn)
     EXPECT_EQ(swapped.exitCode, 0);
     EXPECT_EQ(swapped.out.find("\"Q2\""), std::string::npos);
     EXPECT_NE(swapped.out.find("\"Q12\""), std::string::npos);
-    EXPECT_EQ(swapped.err, "ldfo-calc filter: warning: 1 row is not a sound crystal and stays out of the ladder\n");
+    EXPECT_EQ(swapped.err,
+              "ldfo-calc filter: warning: 1 row is not a sound crystal and stays out of the ladder\n");
 }
 
 TEST(FilterCommand, WithoutC0OneWarningAndC0FromTheOption)
@@ -140,8 +168,9 @@ TEST(FilterCommand, WithoutC0OneWarningAndC0FromTheOption)
     const std::string table = FirstCells(MeasuredTable(), 3);
     const auto warned = Filter({"--bandwidth=500", "--poles=4", "--type=butterworth"}, table);
     EXPECT_EQ(warned.exitCode, 0);
-    EXPECT_EQ(warned.err, "ldfo-calc filter: warning: no C0 column and no --c0, so C0 is taken as 0: the real "
-                          "filter will come out narrower\n");
+    EXPECT_EQ(warned.err,
+              "ldfo-calc filter: warning: no C0 column and no --c0, so C0 is taken as 0: the real "
+              "filter will come out narrower\n");
     const auto given = Filter({"--bandwidth=500", "--poles=4", "--c0=3,6", "--json"}, table);
     EXPECT_EQ(given.err, "");
     EXPECT_EQ(Field(given.out, "C0_pF"), "3.6");
@@ -153,7 +182,8 @@ TEST(FilterCommand, FitAndTheFiles)
 {
     const std::string table = MeasuredTable();
     for (const char* type : {"--type=chebyshev", "--type=butterworth", "--type=cohn"}) {
-        const auto json = Filter({"--bandwidth=2400", "--poles=8", "--fit", "--json", "--qu=150000", type}, table);
+        const auto json =
+            Filter({"--bandwidth=2400", "--poles=8", "--fit", "--json", "--qu=150000", type}, table);
         ASSERT_EQ(json.exitCode, 0) << json.err;
         EXPECT_NEAR(std::stod(Field(json.out, "bandwidth_Hz")), 2400, 2.4) << type;
     }
@@ -162,8 +192,8 @@ TEST(FilterCommand, FitAndTheFiles)
     ASSERT_GE(fd, 0);
     close(fd);
     const std::string plot = std::string(spice) + ".svg";
-    const auto text = Filter({"--bandwidth=2400", "--poles=6", "--termination=600", "--spice=" + std::string(spice),
-                              "--plot=" + plot},
+    const auto text = Filter({"--bandwidth=2400", "--poles=6", "--termination=600",
+                              "--spice=" + std::string(spice), "--plot=" + plot},
                              table);
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find("mesh frequency fd"), std::string::npos);
@@ -187,12 +217,15 @@ TEST(FilterCommand, DesignsThatCannotBeMade)
         std::string message;
     };
     const Case cases[] = {
-        {{"--bandwidth=0,1"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
-                              "88620.41531690401 Hz, not 0.1\n"},
-        {{"--bandwidth=1e9"}, "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
-                              "88620.41531690401 Hz, not 1e+09\n"},
-        {{"--bandwidth=40000", "--poles=4"}, "no mesh frequency: below their antiresonance these crystals cannot "
-                                             "tune every mesh for a 40000 Hz band"},
+        {{"--bandwidth=0,1"},
+         "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+         "88620.41531690401 Hz, not 0.1\n"},
+        {{"--bandwidth=1e9"},
+         "a ladder of these crystals takes a bandwidth from 0.88620415316904 to "
+         "88620.41531690401 Hz, not 1e+09\n"},
+        {{"--bandwidth=40000", "--poles=4"},
+         "no mesh frequency: below their antiresonance these crystals cannot "
+         "tune every mesh for a 40000 Hz band"},
     };
     for (const auto& [arguments, message] : cases) {
         const auto result = Filter(arguments, table);

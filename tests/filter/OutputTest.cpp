@@ -79,7 +79,8 @@ TEST(FilterOutput, NgspiceAgreesWithTheSimulator)
         ASSERT_GE(fd, 0);
         close(fd);
         std::ofstream(path) << filter::SpiceNetlist(design, "test");
-        const auto result = RunProgram("/bin/sh", {"-c", std::string("ngspice -b ") + path + " 2>/dev/null"});
+        const auto result =
+            RunProgram("/bin/sh", {"-c", std::string("ngspice -b ") + path + " 2>/dev/null"});
         std::remove(path);
         const auto points = SpicePrint(result.out);
         ASSERT_EQ(points.size(), static_cast<std::size_t>(filter::SpicePoints)) << result.out;

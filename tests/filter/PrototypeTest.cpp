@@ -11,7 +11,7 @@ using filter::BandEdges;
 using filter::FilterType;
 
 struct GCase {
-    double rippleDb;  // 0 for Butterworth
+    double rippleDb;        // 0 for Butterworth
     std::vector<double> g;  // g1 ... g(n+1), as the published tables print them
 };
 
@@ -46,31 +46,24 @@ TEST(Prototype, GValuesAgreeWithThePublishedTables)
         ASSERT_EQ(g.size(), published.size() + 1);
         EXPECT_EQ(g[0], 1);
         for (std::size_t i = 0; i < published.size(); ++i)
-            EXPECT_NEAR(g[i + 1], published[i], 1.5e-4) << "ripple " << ripple << " n " << poles << " g" << i + 1;
+            EXPECT_NEAR(g[i + 1], published[i], 1.5e-4)
+                << "ripple " << ripple << " n " << poles << " g" << i + 1;
     }
 }
 
 struct KqCase {
-    double rippleDb;  // 0 for Butterworth
-    double q;  // q1 = qn
+    double rippleDb;        // 0 for Butterworth
+    double q;               // q1 = qn
     std::vector<double> k;  // k12 ... k(n-1,n)
 };
 
 // 3 dB normalised, as Zverev tabulates them (three and four decimals);
 // symmetric, so only the first half of k is listed beyond n = 2.
 const KqCase KqCases[] = {
-    {0, 1.414, {0.707}},
-    {0, 0.765, {0.841, 0.541}},
-    {0, 0.390, {1.519, 0.736, 0.554, 0.510}},
-    {0.01, 1.483, {0.708}},
-    {0.01, 1.046, {0.737, 0.541}},
-    {0.01, 0.897, {0.843, 0.567, 0.520, 0.510}},
-    {0.1, 1.638, {0.711}},
-    {0.1, 1.345, {0.685, 0.542}},
-    {0.1, 1.252, {0.728, 0.545, 0.516, 0.510}},
-    {0.5, 1.950, {0.723}},
-    {0.5, 1.826, {0.648, 0.545}},
-    {0.5, 1.785, {0.658, 0.533, 0.515, 0.511}},
+    {0, 1.414, {0.707}},    {0, 0.765, {0.841, 0.541}},    {0, 0.390, {1.519, 0.736, 0.554, 0.510}},
+    {0.01, 1.483, {0.708}}, {0.01, 1.046, {0.737, 0.541}}, {0.01, 0.897, {0.843, 0.567, 0.520, 0.510}},
+    {0.1, 1.638, {0.711}},  {0.1, 1.345, {0.685, 0.542}},  {0.1, 1.252, {0.728, 0.545, 0.516, 0.510}},
+    {0.5, 1.950, {0.723}},  {0.5, 1.826, {0.648, 0.545}},  {0.5, 1.785, {0.658, 0.533, 0.515, 0.511}},
 };
 
 TEST(Prototype, ThreeDbCouplingsAgreeWithZverev)
@@ -83,7 +76,8 @@ TEST(Prototype, ThreeDbCouplingsAgreeWithZverev)
         EXPECT_NEAR(couplings.qn, q, 6e-4) << "ripple " << ripple << " n " << poles;
         ASSERT_EQ(couplings.k.size(), static_cast<std::size_t>(poles - 1));
         for (std::size_t i = 0; i < halfK.size(); ++i) {
-            EXPECT_NEAR(couplings.k[i], halfK[i], 6e-4) << "ripple " << ripple << " n " << poles << " k" << i + 1;
+            EXPECT_NEAR(couplings.k[i], halfK[i], 6e-4)
+                << "ripple " << ripple << " n " << poles << " k" << i + 1;
             EXPECT_NEAR(couplings.k[i], couplings.k[poles - 2 - i], 1e-12);
         }
     }

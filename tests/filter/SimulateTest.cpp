@@ -32,7 +32,8 @@ TEST(Simulator, MeshSolveAgreesWithTheTwoPortCascade)
     };
     for (const auto& [type, poles, c0, termination, unloadedQ] : designs) {
         const filter::Request request{2400, type, 0.5, BandEdges::ThreeDb, termination, unloadedQ};
-        const auto result = filter::DesignFilter(cases::Crystals(cases::Groups[1], poles, c0), request, false);
+        const auto result =
+            filter::DesignFilter(cases::Crystals(cases::Groups[1], poles, c0), request, false);
         const auto& design = std::get<filter::FilterDesign>(result);
         double worst = 0;
         for (double offset = -20000; offset <= 20000; offset += 37.1) {
@@ -63,7 +64,8 @@ TEST(Simulator, OneResonatorAgainstItsClosedForm)
         const std::complex<double> z(total, omega * x.inductance - 1 / (omega * x.capacitance));
         const auto expected = 2 * std::sqrt(50.0 * 200.0) / z;
         EXPECT_LT(std::abs(filter::MeshTransmission(circuit, fs + offset) - expected), 1e-12) << offset;
-        EXPECT_LT(std::abs(filter::CascadeTransmission(circuit, fs + offset) - expected), 1e-12) << offset;
+        EXPECT_LT(std::abs(filter::CascadeTransmission(circuit, fs + offset) - expected), 1e-12)
+            << offset;
     }
     const double width = total / (2 * std::numbers::pi * x.inductance);
     const auto figures = filter::MeasureResponse(circuit, fs, width, std::nullopt);

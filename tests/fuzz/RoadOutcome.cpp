@@ -15,7 +15,8 @@ namespace {
 // A NaN no store can write: stored values are never NaN.
 const double Sentinel = std::bit_cast<double>(std::uint64_t(0x7FF4'0000'DEAD'BEEF));
 
-const std::array<double*, 12> InDeclarationOrder{&Fo, &F1, &F2, &Ld, &Cd, &C1, &C2, &C3, &CL1, &CL2, &Ce1, &Cs};
+const std::array<double*, 12> InDeclarationOrder{&Fo, &F1, &F2,  &Ld,  &Cd,  &C1,
+                                                 &C2, &C3, &CL1, &CL2, &Ce1, &Cs};
 
 // The type's name would carry the renamed namespace, so name it here.
 const char* KindOf(const Exception& failure)

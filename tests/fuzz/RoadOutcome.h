@@ -14,7 +14,7 @@ struct RoadOutcome {
     std::array<std::uint64_t, 12> quantityBits;  // the twelve quantities, in declaration order
     std::string failureKind;                     // empty when the road got through
     std::string message;
-    std::string resultLine;                      // empty after a failure
+    std::string resultLine;  // empty after a failure
 
     bool operator==(const RoadOutcome&) const = default;
 };

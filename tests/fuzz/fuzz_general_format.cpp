@@ -42,9 +42,10 @@ Reading ReadShape(const std::string& text, char separator, bool negative)
     Require(body.find_first_not_of(std::string("0123456789E-") + separator) == std::string::npos,
             "a foreign byte in a number");
     const std::size_t minus = body.find('-');
-    Require(minus == std::string::npos ||
-                (minus > 0 && body[minus - 1] == 'E' && body.find('-', minus + 1) == std::string::npos),
-            "a minus inside the number");
+    Require(
+        minus == std::string::npos
+            || (minus > 0 && body[minus - 1] == 'E' && body.find('-', minus + 1) == std::string::npos),
+        "a minus inside the number");
 
     Reading reading;
     const std::size_t e = body.find('E');
@@ -53,8 +54,8 @@ Reading ReadShape(const std::string& text, char separator, bool negative)
     const std::size_t sep = mantissa.find(separator);
     const std::string whole = mantissa.substr(0, sep);
     const std::string fraction = sep == std::string::npos ? "" : mantissa.substr(sep + 1);
-    Require(!whole.empty() && std::all_of(whole.begin(), whole.end(), IsDigit) &&
-                std::all_of(fraction.begin(), fraction.end(), IsDigit),
+    Require(!whole.empty() && std::all_of(whole.begin(), whole.end(), IsDigit)
+                && std::all_of(fraction.begin(), fraction.end(), IsDigit),
             "a malformed mantissa");
     Require(sep == std::string::npos || (!fraction.empty() && fraction.back() != '0'),
             "a separator without digits, or trailing zeros after it");

@@ -25,8 +25,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsNumberByte(char c)
 {
-    return IsDigit(c) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ',' || c == '.' ||
-           c == ' ';
+    return IsDigit(c) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ',' || c == '.'
+        || c == ' ';
 }
 
 std::optional<long double> Convert(const std::string& normalized)

@@ -33,9 +33,18 @@ const double Sentinel = std::bit_cast<double>(std::uint64_t(0x7FF4'0000'DEAD'BEE
 // The order in which the road writes them: its six fields, then what
 // CalcCrystal derives.
 const std::array<double*, 12> RoadOrder{
-    &calc::FieldQuantity(0), &calc::FieldQuantity(1), &calc::FieldQuantity(2),
-    &calc::FieldQuantity(3), &calc::FieldQuantity(4), &calc::FieldQuantity(5),
-    &calc::CL1, &calc::CL2, &calc::Cd, &calc::Ce1, &calc::Ld, &calc::Fo,
+    &calc::FieldQuantity(0),
+    &calc::FieldQuantity(1),
+    &calc::FieldQuantity(2),
+    &calc::FieldQuantity(3),
+    &calc::FieldQuantity(4),
+    &calc::FieldQuantity(5),
+    &calc::CL1,
+    &calc::CL2,
+    &calc::Cd,
+    &calc::Ce1,
+    &calc::Ld,
+    &calc::Fo,
 };
 
 bool IsSentinel(double value)
@@ -67,9 +76,9 @@ void RequireMathFault(const calc::EMathError& fault)
 {
     const auto& kind = typeid(fault);
     const bool known =
-        (kind == typeid(calc::EZeroDivide) && fault.Message == "Floating point division by zero") ||
-        (kind == typeid(calc::EInvalidOp) && fault.Message == "Invalid floating point operation") ||
-        (kind == typeid(calc::EOverflow) && fault.Message == "Floating point overflow");
+        (kind == typeid(calc::EZeroDivide) && fault.Message == "Floating point division by zero")
+        || (kind == typeid(calc::EInvalidOp) && fault.Message == "Invalid floating point operation")
+        || (kind == typeid(calc::EOverflow) && fault.Message == "Floating point overflow");
     Require(known, "an arithmetic fault of unknown kind or message");
     fuzz::RequireArithmeticMode(true);
 }
@@ -81,8 +90,7 @@ bool IsNumberTextByte(char c, char separator)
 
 // One number inside the line: its bytes, its length, and, under "," or
 // ".", that it reads back near the quantity.
-void RequireNumberText(const std::string& text, std::size_t longest, double quantity,
-                       char separator)
+void RequireNumberText(const std::string& text, std::size_t longest, double quantity, char separator)
 {
     Require(!text.empty() && text.size() <= longest, "a number in the line has a wrong length");
     for (char c : text)
@@ -145,8 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireArithmeticMode(true);
         const std::size_t refused = FirstSentinel();
         Require(refused < calc::FieldCount, "a refusal after every field was stored");
-        Require(failure.Message == "'" + calc::NormalizeSeparator(texts[refused]) +
-                                       "' is not a valid floating point value",
+        Require(failure.Message
+                    == "'" + calc::NormalizeSeparator(texts[refused])
+                        + "' is not a valid floating point value",
                 "refusal does not quote the normalized text");
         RequireWrittenUpTo(refused);
         return 0;

@@ -24,7 +24,8 @@ namespace {
 void RequireRowConsistent(const sets::CrystalRow& row, std::size_t columns)
 {
     using sets::RowKind;
-    Require((row.kind == RowKind::Ragged) == (row.cells.size() != columns), "ragged is not the cell count");
+    Require((row.kind == RowKind::Ragged) == (row.cells.size() != columns),
+            "ragged is not the cell count");
     switch (row.kind) {
     case RowKind::Sound:
         Require(row.Ld > 0 && row.Cd > 0 && row.Fo > 0 && row.note.empty(), "a sound row that is not");
@@ -76,9 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         reader.emplace(*input, sets::ReadOptions{});
     } catch (const sets::UnreadableTable& problem) {
-        Require(problem.Line >= 1 && std::string(problem.what()).size() > 0, "an unreadable table without a line");
+        Require(problem.Line >= 1 && std::string(problem.what()).size() > 0,
+                "an unreadable table without a line");
         if (std::string(problem.what()) == QuoteProblem)
-            Require(FullLexingFails(bytes, problem.Line), "the check saw an open quote that reading does not");
+            Require(FullLexingFails(bytes, problem.Line),
+                    "the check saw an open quote that reading does not");
         return 0;
     }
     // Once checked, the rows come out without a problem.
@@ -119,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(record.endsInCrlf == table->format.crlf, "the line end was not kept");
     for (const auto& row : table->rows) {
         Require(lexer.Next(record), "a row is missing from the output");
-        Require(record.cells.size() == std::max(row.cells.size(), columns) + 5, "a row came back with wrong cells");
+        Require(record.cells.size() == std::max(row.cells.size(), columns) + 5,
+                "a row came back with wrong cells");
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             const std::size_t at = c < columns ? c : c + 5;
             Require(record.cells[at] == row.cells[c], "a cell changed on the way out");

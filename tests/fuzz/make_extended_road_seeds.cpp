@@ -57,7 +57,9 @@ int main(int argc, char** argv)
         }
     }
     for (const auto& c : cases::CrystalCases())
-        write(Seed('.', {Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1), Shortest(c.F2)}));
+        write(Seed('.',
+                   {Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1),
+                    Shortest(c.F2)}));
     std::printf("%d seeds in %s\n", count, folder.c_str());
     return 0;
 }

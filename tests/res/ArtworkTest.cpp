@@ -89,8 +89,8 @@ TEST_F(Schematic, EntryFieldsCoverNoDrawing)
 {
     for (const QRect& field : Fields) {
         SCOPED_TRACE(field.x());
-        EXPECT_TRUE(InkWithin(picture, field).isNull()) << "ink at " << InkWithin(picture, field).x()
-                                                        << "," << InkWithin(picture, field).y();
+        EXPECT_TRUE(InkWithin(picture, field).isNull())
+            << "ink at " << InkWithin(picture, field).x() << "," << InkWithin(picture, field).y();
     }
 }
 
@@ -140,7 +140,7 @@ TEST(Icon, IsWhatTheGeneratorDraws)
             ASSERT_EQ(drawn.pixel(x, y), icon.pixel(x, y)) << x << "," << y;
 }
 
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {

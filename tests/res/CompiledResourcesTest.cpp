@@ -26,4 +26,4 @@ TEST(CompiledResources, MatchTheFilesInTheSourceTree)
     }
 }
 
-}
+}  // namespace

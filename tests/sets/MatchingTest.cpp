@@ -14,7 +14,8 @@ using sets::MatchedGroup;
 using sets::MatchOptions;
 
 // Chooses groups exactly as the rules say, by looking at every subset.
-std::vector<MatchedGroup> BruteForce(const std::vector<Candidate>& candidates, const MatchOptions& options)
+std::vector<MatchedGroup> BruteForce(const std::vector<Candidate>& candidates,
+                                     const MatchOptions& options)
 {
     std::vector<MatchedGroup> groups;
     std::vector<bool> taken(candidates.size(), false);
@@ -50,7 +51,8 @@ std::vector<MatchedGroup> BruteForce(const std::vector<Candidate>& candidates, c
                 members.push_back(left[k]);
                 rows.push_back(c.row);
             }
-            if (options.ldTolerancePercent && !sets::LdWithinTolerance(ldMin, ldMax, *options.ldTolerancePercent))
+            if (options.ldTolerancePercent
+                && !sets::LdWithinTolerance(ldMin, ldMax, *options.ldTolerancePercent))
                 continue;
             const double spread = sets::SpreadHz(foMin, foMax);
             if (!best || spread < best->spreadHz || (spread == best->spreadHz && rows < bestRows)) {
@@ -81,7 +83,8 @@ TEST(Matching, AgreesWithBruteForceOnRandomSets)
             rows[i] = static_cast<long>(i + 1);
         std::shuffle(rows.begin(), rows.end(), random);
         for (std::size_t i = 0; i < count; ++i) {
-            const double fo = 8862.099 + 0.001 * (random() % foValues) + (random() % 3 == 0 ? 0.0005 : 0.0);
+            const double fo =
+                8862.099 + 0.001 * (random() % foValues) + (random() % 3 == 0 ? 0.0005 : 0.0);
             const double ld = 13.5 + 0.1 * (random() % ldValues);
             candidates.push_back({rows[i], fo, ld});
         }
@@ -108,7 +111,8 @@ TEST(Matching, BestGroupNeedNotBeContiguousInFo)
 {
     // Rows 2 and 4 lie between 1 and 3 in Fo but far off in Ld.
     const std::vector<Candidate> candidates{
-        {1, 8000.000, 10.0}, {2, 8000.001, 12.0}, {3, 8000.003, 10.1}, {4, 8000.002, 12.5}, {5, 8000.010, 10.0},
+        {1, 8000.000, 10.0}, {2, 8000.001, 12.0}, {3, 8000.003, 10.1},
+        {4, 8000.002, 12.5}, {5, 8000.010, 10.0},
     };
     MatchOptions options;
     options.groupSize = 3;
@@ -121,8 +125,8 @@ TEST(Matching, BestGroupNeedNotBeContiguousInFo)
 
 TEST(Matching, StopsAtTheLimits)
 {
-    const std::vector<Candidate> candidates{{1, 8000.0, 10}, {2, 8000.001, 10}, {3, 8000.1, 10}, {4, 8000.2, 10},
-                                            {5, 8000.3, 10}};
+    const std::vector<Candidate> candidates{
+        {1, 8000.0, 10}, {2, 8000.001, 10}, {3, 8000.1, 10}, {4, 8000.2, 10}, {5, 8000.3, 10}};
     MatchOptions options;
     options.groupSize = 2;
     EXPECT_EQ(sets::MatchGroups(candidates, options).size(), 2u) << "one crystal is left over";

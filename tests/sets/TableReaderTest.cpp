@@ -62,8 +62,8 @@ TEST_F(TableReader, EachRowIsTheRoadOnItsTexts)
     // C1 and C3 from the table, C2 and Cs from the set's texts.
     const std::vector<calc::FieldTexts> rows{
         {"22", "820", "330", "6,3", "8862,531", "8866,043"},
-        {"22", "820", "330", "6,3", "8866,043", "8862,531"},   // swapped: not physical
-        {"0", "820", "330", "6,3", "8862,531", "8866,043"},    // division by zero
+        {"22", "820", "330", "6,3", "8866,043", "8862,531"},  // swapped: not physical
+        {"0", "820", "330", "6,3", "8862,531", "8866,043"},   // division by zero
         {"22", "820", "330", "6,3", "abc", "8866,043"},
         {"21.7", "820", "1e3", "6,3", "10000.123", "10003,9"},
         {"22", "820", "330", "6,3", "1e400", "8866,043"},
@@ -121,17 +121,31 @@ TEST_F(TableReader, FormatFromTheBytes)
         {"F1,F2\n1,2\n", ',', Encoding::Utf8, false, false, {"1", "2"}},
         {"F1;F2;x,y\n1,5;2;z\n", ';', Encoding::Utf8, false, false, {"1,5", "2", "z"}},
         {"F1\tF2\tx,y\n1,5\t2\tz\n", '\t', Encoding::Utf8, false, false, {"1,5", "2", "z"}},
-        {"\xEF\xBB\xBF" "F1;F2\r\n1;2\r\n", ';', Encoding::Utf8, true, true, {"1", "2"}},
+        {"\xEF\xBB\xBF"
+         "F1;F2\r\n1;2\r\n",
+         ';',
+         Encoding::Utf8,
+         true,
+         true,
+         {"1", "2"}},
         {"F1;F2\r\n1;2", ';', Encoding::Utf8, false, true, {"1", "2"}},
         {"\n\nF1;F2\n\n\n1;2\n\n", ';', Encoding::Utf8, false, false, {"1", "2"}},
         // Quoted cells: the delimiter, a line break and "" inside.
-        {"F1,F2,id\n\"1,5\",\"2\",\"a\r\nb \"\"c\"\"\"\n", ',', Encoding::Utf8, false, false,
+        {"F1,F2,id\n\"1,5\",\"2\",\"a\r\nb \"\"c\"\"\"\n",
+         ',',
+         Encoding::Utf8,
+         false,
+         false,
          {"1,5", "2", "a\r\nb \"c\""}},
         {"F1,F2\n\"1\"5,2\r\n", ',', Encoding::Utf8, false, false, {"15", "2"}},
         {"F1,F2\n1\"5,\"\"\n", ',', Encoding::Utf8, false, false, {"1\"5", ""}},
         // Code page 1251: "Примечание" and "Ёлка" are not UTF-8.
-        {"F1;F2;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n1;2;\xA8\xEB\xEA\xE0\n", ';', Encoding::Cp1251, false,
-         false, {"1", "2", "\xA8\xEB\xEA\xE0"}},
+        {"F1;F2;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n1;2;\xA8\xEB\xEA\xE0\n",
+         ';',
+         Encoding::Cp1251,
+         false,
+         false,
+         {"1", "2", "\xA8\xEB\xEA\xE0"}},
         {"F1;F2;Примечание\n1;2;Ёлка\n", ';', Encoding::Utf8, false, false, {"1", "2", "Ёлка"}},
     };
     for (const auto& c : cases) {

@@ -59,8 +59,12 @@ int main()
         if (byte != 0x98)
             every1251 += char(byte);
     }
-    const std::string edgeTexts[] = {calc::Cp1251ToUtf8(every1251), "\xCE\xA9", "1\xCC\x81", "\xEF\xBF\xBD",
-                                     "*\xE2\x82\xAC*", "\xF0\x9F\x98\x80"};
+    const std::string edgeTexts[] = {calc::Cp1251ToUtf8(every1251),
+                                     "\xCE\xA9",
+                                     "1\xCC\x81",
+                                     "\xEF\xBF\xBD",
+                                     "*\xE2\x82\xAC*",
+                                     "\xF0\x9F\x98\x80"};
 
     for (const char separator : {',', '.'}) {
         Print(separator, calc::DefaultTexts());
@@ -72,8 +76,9 @@ int main()
             }
         }
         for (const auto& c : cases::CrystalCases())
-            Print(separator, {Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1),
-                              Shortest(c.F2)});
+            Print(separator,
+                  {Shortest(c.C1), Shortest(c.C2), Shortest(c.C3), Shortest(c.Cs), Shortest(c.F1),
+                   Shortest(c.F2)});
         for (const std::string& text : edgeTexts) {
             calc::FieldTexts texts = calc::DefaultTexts();
             texts[0] = text;

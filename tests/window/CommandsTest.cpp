@@ -111,18 +111,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("changes");  // field number, text, ...
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty Edit1") << QStringList{"1", ""}
-                                     << "'' is not a valid floating point value.";
-        QTest::newRow("abc in Edit3") << QStringList{"1", "47", "3", "abc"}
-                                      << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty Edit1")
+            << QStringList{"1", ""} << "'' is not a valid floating point value.";
+        QTest::newRow("abc in Edit3")
+            << QStringList{"1", "47", "3", "abc"} << "'abc' is not a valid floating point value.";
         QTest::newRow("zero C2") << QStringList{"2", "0"} << "Floating point division by zero.";
-        QTest::newRow("zero frequencies") << QStringList{"5", "0", "6", "0"}
-                                          << "Invalid floating point operation.";
+        QTest::newRow("zero frequencies")
+            << QStringList{"5", "0", "6", "0"} << "Invalid floating point operation.";
         QTest::newRow("1e400 in Edit1") << QStringList{"1", "1e400"} << "Floating point overflow.";
-        QTest::newRow("markup stays text") << QStringList{"2", "<b>7</b>"}
-                                           << "'<b>7</b>' is not a valid floating point value.";
+        QTest::newRow("markup stays text")
+            << QStringList{"2", "<b>7</b>"} << "'<b>7</b>' is not a valid floating point value.";
         QTest::newRow("letters code page 1251 lacks") << QStringList{"4", "日本"}
-                                                      << "'?" "?' is not a valid floating point value.";
+                                                      << "'?"
+                                                         "?' is not a valid floating point value.";
     }
 
     void failuresShowTheirMessage()
@@ -275,7 +276,10 @@ private slots:
             [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
             [] { QTest::keyClick(Form1->Button1, Qt::Key_Return); },
             [] { Form1->windowHandle()->close(); },
-            [] { ClickCalculate(); QTest::mouseClick(Form1->Button1, Qt::LeftButton); },
+            [] {
+                ClickCalculate();
+                QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+            },
         };
         QTimer::singleShot(0, ways[way]);
         // A stuck loop fails the test instead of hanging it.

@@ -68,8 +68,8 @@ private slots:
 
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = Form1->frameGeometry();
-        QCOMPARE(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2,
-                                         (screen.height() - frame.height()) / 2));
+        QCOMPARE(frame.topLeft(),
+                 QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
     }
 
     void controlsGeometryAndLook_data()
@@ -96,8 +96,8 @@ private slots:
         QFETCH(int, fontHeight);
         QFETCH(QString, accessibleName);
         const std::map<QString, QWidget*> controls{
-            {"Edit1", Form1->Edit1}, {"Edit2", Form1->Edit2}, {"Edit3", Form1->Edit3},
-            {"Edit4", Form1->Edit4}, {"Edit5", Form1->Edit5}, {"Edit6", Form1->Edit6},
+            {"Edit1", Form1->Edit1}, {"Edit2", Form1->Edit2},     {"Edit3", Form1->Edit3},
+            {"Edit4", Form1->Edit4}, {"Edit5", Form1->Edit5},     {"Edit6", Form1->Edit6},
             {"Memo1", Form1->Memo1}, {"Button2", Form1->Button2}, {"Button1", Form1->Button1},
         };
         QWidget* widget = controls.at(control);
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(font.pixelSize(), fontHeight);
         QVERIFY(font.bold());
         // Arial, or the metric-compatible font fontconfig puts in its place.
-        QVERIFY2(font.family() == "Arial" || font.family() == "Liberation Sans", qPrintable(font.family()));
+        QVERIFY2(font.family() == "Arial" || font.family() == "Liberation Sans",
+                 qPrintable(font.family()));
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(edit->palette().color(QPalette::Base), QColor(0, 255, 255));
             QCOMPARE(edit->maxLength(), INT_MAX);
@@ -142,8 +143,9 @@ private slots:
     void tabOrder()
     {
         QFETCH(bool, forward);
-        std::vector<QWidget*> order{Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6,
-                                    Form1->Memo1, Form1->Button1, Form1->Button2, Form1->Edit1};
+        std::vector<QWidget*> order{Form1->Edit2,   Form1->Edit3,   Form1->Edit4,
+                                    Form1->Edit5,   Form1->Edit6,   Form1->Memo1,
+                                    Form1->Button1, Form1->Button2, Form1->Edit1};
         if (!forward) {
             std::reverse(order.begin(), order.end() - 1);
         }
@@ -216,9 +218,10 @@ private slots:
         ui::TButton* button = fromButton1 ? Form1->Button1 : Form1->Button2;
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key(key));
-        const std::map<QString, QWidget*> controls{
-            {"Button1", Form1->Button1}, {"Button2", Form1->Button2},
-            {"Edit1", Form1->Edit1}, {"Memo1", Form1->Memo1}};
+        const std::map<QString, QWidget*> controls{{"Button1", Form1->Button1},
+                                                   {"Button2", Form1->Button2},
+                                                   {"Edit1", Form1->Edit1},
+                                                   {"Memo1", Form1->Memo1}};
         QCOMPARE(FocusedControl(), controls.at(expected));
         if (expected == "Edit1")
             QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("22"));
@@ -272,7 +275,8 @@ private slots:
         QCOMPARE(Form1->layoutDirection(), Qt::RightToLeft);
         QVERIFY(Form1->windowTitle().contains(QStringLiteral("Расчёт Ld и Fo")));
         QVERIFY(Form1->windowTitle().startsWith(QChar(0x202B)));
-        for (QWidget* w : std::vector<QWidget*>{Form1->Edit1, Form1->Edit6, Form1->Memo1, Form1->Button2})
+        for (QWidget* w :
+             std::vector<QWidget*>{Form1->Edit1, Form1->Edit6, Form1->Memo1, Form1->Button2})
             QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(Form1->Button1->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(Form1->Edit1->geometry(), QRect(127, 251, 36, 26));

@@ -22,12 +22,12 @@ inline bool ShowFreshForm1()
     return QTest::qWaitForWindowActive(Form1);
 }
 
-#define LDFO_WINDOW_TEST_MAIN(TestClass)                   \
-    int main(int argc, char** argv)                        \
-    {                                                      \
-        calc::SetupArithmeticMode();                       \
-        ui::TApplication application;                      \
-        application.SetTitle(QStringLiteral("Di & Vo"));   \
-        TestClass test;                                    \
-        return QTest::qExec(&test, argc, argv);            \
+#define LDFO_WINDOW_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv)                                                                     \
+    {                                                                                                   \
+        calc::SetupArithmeticMode();                                                                    \
+        ui::TApplication application;                                                                   \
+        application.SetTitle(QStringLiteral("Di & Vo"));                                                \
+        TestClass test;                                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                         \
     }

@@ -7,9 +7,8 @@ namespace {
 // The sixteen colours of the classic 4-bit palette; the icon uses black (0)
 // and white (15).
 constexpr QRgb Palette[16] = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-    0xff008080, 0xff808080, 0xffc0c0c0, 0xffff0000, 0xff00ff00, 0xffffff00,
-    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xff808080,
+    0xffc0c0c0, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 constexpr int Black = 0, White = 15;
 
@@ -20,7 +19,7 @@ void Fill(QImage& image, int left, int top, int right, int bottom)
             image.setPixel(x, y, Black);
 }
 
-}
+}  // namespace
 
 QImage DrawIcon()
 {
@@ -41,4 +40,4 @@ QImage DrawIcon()
     return image;
 }
 
-}
+}  // namespace artwork

@@ -8,4 +8,4 @@ namespace artwork {
 // 32 x 32, a 16-colour palette without transparency.
 QImage DrawIcon();
 
-}
+}  // namespace artwork

@@ -26,4 +26,4 @@ inline constexpr int SchematicHeight = 320;
 // The window shows only the left 580 columns; the rest stays white.
 inline constexpr int SchematicBlankRight = 10;
 
-}
+}  // namespace artwork

@@ -32,7 +32,7 @@ QRect DarkBounds(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-}
+}  // namespace
 
 bool LoadLabelFont()
 {
@@ -98,4 +98,4 @@ FittedLabel FitLabel(const QString& text, const QRect& box)
     throw std::runtime_error("no font size fits the label " + text.toStdString());
 }
 
-}
+}  // namespace artwork

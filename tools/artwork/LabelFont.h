@@ -25,4 +25,4 @@ struct FittedLabel {
 // Throws std::runtime_error when no size and stretch fit.
 FittedLabel FitLabel(const QString& text, const QRect& box);
 
-}
+}  // namespace artwork

@@ -30,7 +30,9 @@ void DrawFieldLabels(Symbols& draw, int& partLabelSize)
 
 void DrawCircuit(Symbols& draw, const QFont& font)
 {
-    auto text = [&](int x, int y, const char* utf8) { draw.Text({x, y}, QString::fromUtf8(utf8), font); };
+    auto text = [&](int x, int y, const char* utf8) {
+        draw.Text({x, y}, QString::fromUtf8(utf8), font);
+    };
     auto upward = [&](int x, int bottom, const char* utf8) {
         draw.UpwardText({x, bottom}, QString::fromUtf8(utf8), font);
     };
@@ -146,7 +148,7 @@ void DrawCircuit(Symbols& draw, const QFont& font)
     text(470, 268, "-КТ326А");
 }
 
-}
+}  // namespace
 
 QImage DrawSchematic()
 {
@@ -161,4 +163,4 @@ QImage DrawSchematic()
     return image;
 }
 
-}
+}  // namespace artwork

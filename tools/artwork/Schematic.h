@@ -10,4 +10,4 @@ namespace artwork {
 // throws std::runtime_error when a field label cannot be fitted.
 QImage DrawSchematic();
 
-}
+}  // namespace artwork

@@ -19,7 +19,7 @@ constexpr int TransistorRadius = 17;
 
 bool Vertical(QPoint a, QPoint b) { return a.x() == b.x(); }
 
-}
+}  // namespace
 
 Symbols::Symbols(QPainter& painter) : painter_(painter)
 {
@@ -75,14 +75,14 @@ void Symbols::Resistor(QPoint from, QPoint to)
     painter_.setBrush(Qt::NoBrush);
     const QPoint mid = (from + to) / 2;
     if (Vertical(from, to)) {
-        const QRect body(mid.x() - ResistorWidth / 2, mid.y() - ResistorLength / 2,
-                         ResistorWidth + 1, ResistorLength + 1);
+        const QRect body(mid.x() - ResistorWidth / 2, mid.y() - ResistorLength / 2, ResistorWidth + 1,
+                         ResistorLength + 1);
         Line(from, QPoint(from.x(), body.top()));
         Line(QPoint(to.x(), body.bottom()), to);
         painter_.drawRect(body.adjusted(0, 0, -1, -1));
     } else {
-        const QRect body(mid.x() - ResistorLength / 2, mid.y() - ResistorWidth / 2,
-                         ResistorLength + 1, ResistorWidth + 1);
+        const QRect body(mid.x() - ResistorLength / 2, mid.y() - ResistorWidth / 2, ResistorLength + 1,
+                         ResistorWidth + 1);
         Line(from, QPoint(body.left(), from.y()));
         Line(QPoint(body.right(), to.y()), to);
         painter_.drawRect(body.adjusted(0, 0, -1, -1));
@@ -207,4 +207,4 @@ void Symbols::UpwardText(QPoint bottomLeft, const QString& text, const QFont& fo
     painter_.restore();
 }
 
-}
+}  // namespace artwork

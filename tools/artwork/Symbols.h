@@ -48,4 +48,4 @@ private:
     QPainter& painter_;
 };
 
-}
+}  // namespace artwork

@@ -11,7 +11,8 @@
 
 namespace std {
 
-inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision)
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision)
 {
     if (format != chars_format::scientific || precision < 0)
         return {last, errc::invalid_argument};
