@@ -1,4 +1,4 @@
-#include "RunProgram.h"
+#include "RunLdfoCalc.h"
 #include "cases/CrystalCases.h"
 #include "cases/NumberTextCases.h"
 
@@ -16,16 +16,7 @@ namespace {
 
 ProgramResult LdfoCalc(std::vector<std::string> arguments, const std::string& input = "")
 {
-#ifdef LDFO_CALC_EMULATOR
-    // The emulator's words (program, then options), then ldfo-calc itself.
-    std::istringstream words(LDFO_CALC_EMULATOR);
-    std::vector<std::string> command{std::istream_iterator<std::string>(words), {}};
-    command.push_back(LDFO_CALC_PATH);
-    arguments.insert(arguments.begin(), command.begin() + 1, command.end());
-    return RunProgram(command.front(), arguments, input);
-#else
-    return RunProgram(LDFO_CALC_PATH, arguments, input);
-#endif
+    return RunLdfoCalc(std::move(arguments), input);
 }
 
 std::string Shortest(double value)

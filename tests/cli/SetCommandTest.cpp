@@ -1,7 +1,7 @@
 // ldfo-calc set as its users run it: every row bit for bit what ldfo-calc
 // gives for the same six texts, the output table in the input's own format,
 // the exit statuses and every unreadable-table message.
-#include "RunProgram.h"
+#include "RunLdfoCalc.h"
 #include "cases/CrystalCases.h"
 
 #include "calc/Cp1251.h"
@@ -19,7 +19,7 @@ namespace {
 
 ProgramResult LdfoCalc(std::vector<std::string> arguments, const std::string& input = "")
 {
-    return RunProgram(LDFO_CALC_PATH, arguments, input);
+    return RunLdfoCalc(std::move(arguments), input);
 }
 
 ProgramResult Set(std::vector<std::string> arguments, const std::string& table)

@@ -1,4 +1,4 @@
-#include "cli/RunProgram.h"
+#include "cli/RunLdfoCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::string FirstCells(const std::string& table, int count)
 ProgramResult Filter(std::vector<std::string> arguments, const std::string& input)
 {
     arguments.insert(arguments.begin(), {"filter", "--separator=,"});
-    return RunProgram(LDFO_CALC_PATH, arguments, input);
+    return RunLdfoCalc(std::move(arguments), input);
 }
 
 std::string Field(const std::string& json, const std::string& name)
@@ -147,7 +147,7 @@ TEST(FilterCommand, TheCrystalsAreTheSetsOwn)
          it != std::sregex_iterator(); ++it)
         ids.push_back((*it)[1]);
     EXPECT_EQ(ids, (std::vector<std::string>{"Q1", "Q2", "Q3", "Q6", "Q8", "Q10"}));
-    const auto set = RunProgram(LDFO_CALC_PATH, {"set", "--separator=,"}, table);
+    const auto set = RunLdfoCalc({"set", "--separator=,"}, table);
     // Q1's Ld_mH as set writes it (the fifth cell), with its mark turned to "."
     std::smatch q1;
     ASSERT_TRUE(std::regex_search(set.out, q1, std::regex("\nQ1;[^;]*;[^;]*;[^;]*;([^;]*);")));
@@ -237,7 +237,7 @@ TEST(FilterCommand, DesignsThatCannotBeMade)
 
 TEST(FilterCommand, HelpExplainsIt)
 {
-    const auto help = RunProgram(LDFO_CALC_PATH, {"filter", "--help"});
+    const auto help = RunLdfoCalc({"filter", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("ripples strongly"), std::string::npos);
     EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
