@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: ldfo-calc [--separator=C] [--quantities] [--] [C1 C2 C3 Cs F1 F2]\n"
-    "       ldfo-calc [--separator=C] [--quantities] --stdin\n"
-    "       ldfo-calc set [OPTIONS] [FILE]   (a table of crystals; see ldfo-calc set --help)\n"
-    "       ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter "
+    "  or:  ldfo-calc [--separator=C] [--quantities] --stdin\n"
+    "  or:  ldfo-calc set [OPTIONS] [FILE]   (a table of crystals; see ldfo-calc set --help)\n"
+    "  or:  ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter "
     "--help)\n"
     "Computes a quartz crystal's motional inductance Ld (mH) and series\n"
     "resonance frequency Fo (kHz) from the test oscillator's C1, C2, C3, Cs (pF)\n"
