@@ -17,8 +17,10 @@ constexpr std::size_t FlushSize = 1 << 16;
 TableWriter::TableWriter(std::ostream& out, const TableFormat& format)
     : out_(out), format_(format), decimalMark_(format.delimiter == ',' ? '.' : calc::DecimalSeparator())
 {
-    if (format_.byteOrderMark)
+    if (format_.byteOrderMark) {
         buffer_ = "\xEF\xBB\xBF";
+        atStart_ = false;
+    }
 }
 
 void TableWriter::Cell(std::string_view text)
@@ -27,9 +29,14 @@ void TableWriter::Cell(std::string_view text)
         buffer_ += format_.delimiter;
     recordStarted_ = true;
     const char delimiter = format_.delimiter;
-    const bool needsQuotes = std::any_of(text.begin(), text.end(), [delimiter](char c) {
-        return c == delimiter || c == '"' || c == '\r' || c == '\n';
-    });
+    // Unquoted at the very start, those bytes would read back as a
+    // byte-order mark and leave the cell.
+    const bool looksLikeByteOrderMark = atStart_ && text.starts_with("\xEF\xBB\xBF");
+    atStart_ = false;
+    const bool needsQuotes =
+        looksLikeByteOrderMark || std::any_of(text.begin(), text.end(), [delimiter](char c) {
+            return c == delimiter || c == '"' || c == '\r' || c == '\n';
+        });
     if (!needsQuotes) {
         buffer_ += text;
         return;

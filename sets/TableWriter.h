@@ -33,6 +33,7 @@ private:
     TableFormat format_;
     char decimalMark_;
     bool recordStarted_ = false;
+    bool atStart_ = true;  // nothing written yet, not even a byte-order mark
     std::string buffer_;
 };
 

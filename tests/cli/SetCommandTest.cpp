@@ -127,6 +127,14 @@ TEST(LdfoCalcSet, TheOutputKeepsTheInputsFormat)
          "id;F1;F2;Ld_mH;Cd_fF;Fo_kHz;note\r\n"
          "7;8862,531;8866,043;13,71526750249538;23,51596012510526;8862,099725242651;\r\n",
          0},
+        {"a first cell that starts with the byte-order mark's bytes, after blank lines, is quoted "
+         "so that it does not become one",
+         "\n\n\xEF\xBB\xBF"
+         "id;F1;F2\n7;8862,531;8866,043\n",
+         "\"\xEF\xBB\xBF"
+         "id\";F1;F2;Ld_mH;Cd_fF;Fo_kHz;note\n"
+         "7;8862,531;8866,043;13,71526750249538;23,51596012510526;8862,099725242651;\n",
+         0},
         {"a tab table", "F1\tF2\n8862.531\t8866.043\n",
          "F1\tF2\tLd_mH\tCd_fF\tFo_kHz\tnote\n8862.531\t8866.043\t13,71526750249538\t23,51596012510526\t"
          "8862,099725242651\t\n",
