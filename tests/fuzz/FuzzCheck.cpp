@@ -1,5 +1,7 @@
 #include "FuzzCheck.h"
 
+#include "calc/ArithmeticMode.h"
+
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -42,3 +44,10 @@ RoadInput SplitRoadInput(const std::uint8_t* data, std::size_t size)
 }
 
 }  // namespace fuzz
+
+// Every target starts in the arithmetic mode, as the programs do.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    calc::SetupArithmeticMode();
+    return 0;
+}

@@ -6,8 +6,6 @@
 #include "FuzzCheck.h"
 #include "RoadOutcome.h"
 
-#include "calc/ArithmeticMode.h"
-
 #include <cinttypes>
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +23,6 @@ void Print(const char* road, const fuzz::RoadOutcome& outcome)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    calc::SetupArithmeticMode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

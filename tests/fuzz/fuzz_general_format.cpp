@@ -5,7 +5,6 @@
 // digits. Input: 8 bytes of double, 4 bytes of P, 1 byte choosing ",".
 #include "FuzzCheck.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/GeneralFormat.h"
 
@@ -123,12 +122,6 @@ void CheckFormat(double value, int requestedDigits, char separator)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    calc::SetupArithmeticMode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

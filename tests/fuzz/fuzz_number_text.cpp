@@ -4,7 +4,6 @@
 // reading of the accepted form.
 #include "FuzzCheck.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
@@ -153,12 +152,6 @@ void CheckText(const std::string& field, char separator)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    calc::SetupArithmeticMode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,7 +5,6 @@
 // after the failing point untouched.
 #include "FuzzCheck.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
@@ -128,12 +127,6 @@ void RequireResultLine(const std::string& line, char separator)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    calc::SetupArithmeticMode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

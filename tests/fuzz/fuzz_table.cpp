@@ -5,7 +5,6 @@
 // before any row goes out agrees with reading the rows.
 #include "FuzzCheck.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/DecimalSeparator.h"
 #include "sets/CrystalTableWriter.h"
 #include "sets/TableLexer.h"
@@ -59,12 +58,6 @@ bool FullLexingFails(const std::string& bytes, long line)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    calc::SetupArithmeticMode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
