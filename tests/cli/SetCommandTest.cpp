@@ -218,11 +218,16 @@ TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
         std::string table, message;
     };
     const std::string bigLine(10'000'000, 'x');
+    const std::string NoF1 =
+        "no F1 column for oscillator readings, and no Fs, Lm or Cm column for motional parameters";
     const Case cases[] = {
         {{}, "", "ldfo-calc: standard input: line 1: no header: the table is empty"},
         {{}, "\n\r\n", "ldfo-calc: standard input: line 1: no header: the table is empty"},
-        {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: no F1 column"},
-        {{}, "\nF1 (kHz),x\n", "ldfo-calc: standard input: line 2: no F2 column"},
+        {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: " + NoF1},
+        {{},
+         "\nF1 (kHz),x\n",
+         "ldfo-calc: standard input: line 2: no F2 column for oscillator readings, and no Fs, Lm "
+         "or Cm column for motional parameters"},
         {{},
          "F1,F2,Cs,cs pF\n",
          "ldfo-calc: standard input: line 1: columns 3 (\"Cs\") and 4 (\"cs pF\") have the "
@@ -230,7 +235,10 @@ TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
         {{},
          "F1,F2\n1,2\n\n\"3,4\n5,6\n",
          "ldfo-calc: standard input: line 4: a quote opened here is never closed"},
-        {{}, bigLine, "ldfo-calc: standard input: line 1: no F1 column"},
+        {{},
+         bigLine,
+         "ldfo-calc: standard input: line 1: no F1 or F2 column for oscillator readings, and no Fs, Lm "
+         "or Cm column for motional parameters"},
         {{"/nonexistent/t.csv"},
          "",
          "ldfo-calc: /nonexistent/t.csv: cannot be read: No such file or directory"},

@@ -122,7 +122,9 @@ TEST(FilterCommand, TablesThatCannotBeUsed)
     const auto noF1 = Filter({"--bandwidth=2400"}, "id;F2\nQ1;8865,955\n");
     EXPECT_EQ(noF1.exitCode, 2);
     EXPECT_EQ(noF1.out, "");
-    EXPECT_EQ(noF1.err, "ldfo-calc: standard input: line 1: no F1 column\n");
+    EXPECT_EQ(noF1.err,
+              "ldfo-calc: standard input: line 1: no F1 column for oscillator readings, "
+              "and no Fs, Lm or Cm column for motional parameters\n");
 
     std::string badC0 = table;
     badC0.replace(badC0.find("3,44"), 4, "3.4.4");
