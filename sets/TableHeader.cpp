@@ -163,9 +163,8 @@ MotionalScan ScanMotional(const std::vector<std::string>& names, std::size_t cou
             const std::string units = UnitsShown(*quantity);
             problem(where + ": " + QuantityRole(*quantity)
                     + (units.empty() ? std::string(" takes no unit") : " takes " + units));
-            continue;
         }
-        column = {static_cast<int>(i), *exponent, !parts.unit.empty()};
+        column = {static_cast<int>(i), exponent.value_or(0), !parts.unit.empty()};
     }
     return scan;
 }
