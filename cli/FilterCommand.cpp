@@ -6,6 +6,7 @@
 #include "filter/DesignJson.h"
 #include "filter/DesignTable.h"
 #include "filter/Filter.h"
+#include "filter/FilterRun.h"
 #include "filter/ResponsePlot.h"
 #include "filter/SpiceNetlist.h"
 #include "filter/TableCrystals.h"
@@ -107,35 +108,14 @@ bool WriteFile(const std::string& path, const std::string& text)
     return static_cast<bool>(file);
 }
 
-int Design(const FilterCommandLine& line, const filter::ChosenCrystals& chosen)
+int Write(const FilterCommandLine& line, const filter::FilterRun& run)
 {
-    const std::size_t count = chosen.crystals.size();
-    if (count < 2 || count > 16)
-        return WrongUsage("a ladder takes 2 to 16 crystals; the table gives " + std::to_string(count)
-                          + " sound ones");
-    if (!chosen.c0Known)
-        std::cerr << Name
-                  << "warning: no C0 column and no --c0, so C0 is taken as 0: the real filter will "
-                     "come out narrower\n";
-    if (!line.poles && chosen.rowsNotSound > 0)
-        std::cerr << Name << "warning: " << chosen.rowsNotSound
-                  << (chosen.rowsNotSound == 1 ? " row is not a sound crystal and stays"
-                                               : " rows are not sound crystals and stay")
-                  << " out of the ladder\n";
-
-    const auto result = filter::DesignFilter(chosen.crystals, line.request, line.fit);
-    if (const auto* failure = std::get_if<filter::DesignFailure>(&result)) {
-        if (failure->fault == filter::DesignFault::TerminationBelowEnd)
-            return WrongUsage(failure->message);
-        std::cerr << Name << failure->message << '\n';
-        return 1;
-    }
-    const auto& design = std::get<filter::FilterDesign>(result);
-    const std::string title = filter::DescribeRequest(line.request, static_cast<int>(count));
-    if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, title)))
+    const auto& design = *run.design;
+    if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, run.title)))
         return CannotWrite(line.spicePath);
     if (!line.plotPath.empty()
-        && !WriteFile(line.plotPath, filter::ResponsePlotSvg(design, line.request.bandwidthHz, title)))
+        && !WriteFile(line.plotPath,
+                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title)))
         return CannotWrite(line.plotPath);
     if (line.json)
         std::cout << filter::DesignJson(design) << '\n';
@@ -181,15 +161,20 @@ int RunFilterCommand(int argc, const char* const* argv)
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;
-    const auto chosen = filter::ChooseCrystals(*table, choice);
-    if (const auto* problem = std::get_if<filter::ChoiceProblem>(&chosen)) {
-        if (problem->line == 0)
-            return WrongUsage(problem->message);
-        std::cerr << "ldfo-calc: " << Shown(path) << ": line " << problem->line << ": "
-                  << problem->message << '\n';
+    const filter::FilterRun run = filter::RunFilter(*table, choice, line.request, line.fit);
+    if (run.problem && run.problem->kind == filter::RunProblemKind::TableLine) {
+        std::cerr << "ldfo-calc: " << Shown(path) << ": line " << run.problem->line << ": "
+                  << run.problem->message << '\n';
         return 2;
     }
-    return Design(line, std::get<filter::ChosenCrystals>(chosen));
+    for (const auto& warning : run.warnings)
+        std::cerr << Name << warning << '\n';
+    if (!run.problem)
+        return Write(line, run);
+    if (run.problem->kind == filter::RunProblemKind::Usage)
+        return WrongUsage(run.problem->message);
+    std::cerr << Name << run.problem->message << '\n';
+    return 1;
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "sets/CrystalTableWriter.h"
+#include "sets/SetOutput.h"
 #include "sets/SetPlot.h"
 #include "sets/TableGroups.h"
 #include "sets/TableReader.h"
@@ -166,24 +167,12 @@ int Whole(const SetCommandLine& line, sets::TableInput& input)
             return CannotWrite(line.plotPath);
     }
     const int written = WriteOutput(line.outputPath, [&](std::ostream& out) {
-        if (line.groups) {
+        if (line.groups)
             sets::WriteGroupTable(out, table, groups);
-            return;
-        }
-        const auto groupOf = sets::GroupOfEachRow(table, groups);
-        sets::CrystalTableWriter writer(out, table.format, table.header, line.match.has_value());
-        for (std::size_t i = 0; i < table.rows.size(); ++i) {
-            std::optional<std::size_t> group;
-            if (groupOf[i] != 0)
-                group = groupOf[i];
-            writer.Write(table.rows[i], group);
-        }
-        writer.Flush();
+        else
+            sets::WriteResultTable(out, table, groups, line.match.has_value());
     });
-    bool allSound = true;
-    for (const auto& row : table.rows)
-        allSound = allSound && row.IsSound();
-    return written != 0 ? written : StatusOf(allSound);
+    return written != 0 ? written : StatusOf(sets::AllSound(table));
 }
 
 }  // namespace
