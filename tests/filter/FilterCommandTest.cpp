@@ -292,6 +292,18 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
     EXPECT_NE(text.out.find("  Qu\n"), std::string::npos);
     EXPECT_NE(text.out.find("  option\n"), std::string::npos);
     EXPECT_NE(text.out.find("each with its own loss, else Qu 50000:"), std::string::npos);
+
+    // A C0 cell left empty: that crystal's C0 from --c0, else 0 with a warning.
+    table.replace(table.find(",3.2514e-12"), 11, ",");
+    const auto noC0 = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    EXPECT_EQ(All(noC0.out, "C0_pF").at(0), "0");
+    EXPECT_EQ(noC0.err,
+              "ldfo-calc filter: warning: a crystal has no C0 and there is no --c0, so its C0 is "
+              "taken as 0: the real filter will come out narrower\n");
+    const auto optionC0 = Filter({"--bandwidth=500", "--poles=4", "--json", "--c0=3,3"}, table);
+    EXPECT_EQ(All(optionC0.out, "C0_pF"),
+              (std::vector<std::string>{"3.3", "3.2871", "3.265", "3.3342"}));
+    EXPECT_EQ(optionC0.err, "");
 }
 
 TEST(FilterCommand, HelpExplainsIt)
