@@ -6,16 +6,42 @@
 
 namespace filter {
 
+const char* LossSourceName(LossSource source)
+{
+    switch (source) {
+    case LossSource::Rm:
+        return "Rm";
+    case LossSource::Qu:
+        return "Qu";
+    case LossSource::Option:
+        return "option";
+    case LossSource::None:
+        break;
+    }
+    return "none";
+}
+
+CrystalLoss LossOf(const Crystal& crystal, std::optional<double> unloadedQ)
+{
+    if (crystal.rmOhm)
+        return {*crystal.rmOhm, LossSource::Rm};
+    const auto fromQ = [&](double q) {
+        return 2 * std::numbers::pi * SeriesResonance(crystal) * crystal.Inductance() / q;
+    };
+    if (crystal.unloadedQ)
+        return {fromQ(*crystal.unloadedQ), LossSource::Qu};
+    if (unloadedQ)
+        return {fromQ(*unloadedQ), LossSource::Option};
+    return {};
+}
+
 Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ)
 {
     Circuit circuit;
     for (const auto& crystal : ladder.crystals) {
-        CrystalElements elements{crystal.Inductance(), crystal.Capacitance(),
-                                 crystal.HolderCapacitance(), 0};
-        if (unloadedQ)
-            elements.lossOhm =
-                2 * std::numbers::pi * SeriesResonance(crystal) * elements.inductance / *unloadedQ;
-        circuit.crystals.push_back(elements);
+        const CrystalLoss loss = LossOf(crystal, unloadedQ);
+        circuit.crystals.push_back({crystal.Inductance(), crystal.Capacitance(),
+                                    crystal.HolderCapacitance(), loss.ohm, loss.from});
     }
     circuit.tuning = ladder.tuning;
     circuit.coupling = ladder.coupling;

@@ -12,11 +12,26 @@
 
 namespace filter {
 
+// Where a crystal's series loss comes from: its own Rm, else its own Qu,
+// else the request's unloaded Q, else there is none.
+enum class LossSource { Rm, Qu, Option, None };
+
+const char* LossSourceName(LossSource source);  // "Rm", "Qu", "option", "none"
+
+struct CrystalLoss {
+    double ohm = 0;
+    LossSource from = LossSource::None;
+};
+
+// A Q becomes the series loss ωs·Ld/Q at the crystal's own series resonance.
+CrystalLoss LossOf(const Crystal& crystal, std::optional<double> unloadedQ);
+
 struct CrystalElements {
     double inductance = 0;   // H
     double capacitance = 0;  // F
     double holder = 0;       // F, C0
     double lossOhm = 0;      // series R
+    LossSource lossFrom = LossSource::None;
 };
 
 struct Circuit {
@@ -28,7 +43,7 @@ struct Circuit {
     double loadOhm = 0;
 };
 
-// With unloadedQ each crystal gets the series loss ωs·Ld/Q at its own series resonance.
+// Each crystal with the loss LossOf gives it.
 Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ);
 
 using Complex = std::complex<double>;

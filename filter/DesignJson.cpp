@@ -3,6 +3,7 @@
 #include "Shortest.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace filter {
 
@@ -47,14 +48,22 @@ template <typename Values, typename Format> std::string List(const Values& value
 std::string DesignJson(const FilterDesign& design)
 {
     const Ladder& ladder = design.ladder;
-    const auto crystal = [](const Crystal& c) {
+    std::vector<std::size_t> meshes(ladder.crystals.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i)
+        meshes[i] = i;
+    const auto crystal = [&](std::size_t i) {
+        const Crystal& c = ladder.crystals[i];
+        const CrystalElements& simulated = design.circuit.crystals[i];
+        const bool lossy = simulated.lossFrom != LossSource::None;
         return "{\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry)
             + ", \"Cd_fF\": " + Shortest(c.cdFemtoFarad) + ", \"Fo_kHz\": " + Shortest(c.foKiloHertz)
-            + ", \"C0_pF\": " + Shortest(c.c0PicoFarad) + '}';
+            + ", \"C0_pF\": " + Shortest(c.c0PicoFarad)
+            + ", \"Rm_ohm\": " + (lossy ? Shortest(simulated.lossOhm) : std::string("null"))
+            + ", \"loss_from\": " + JsonText(LossSourceName(simulated.lossFrom)) + '}';
     };
     const auto number = [](double value) { return Shortest(value); };
     const auto picoFarad = [](const auto& farad) { return PicoFarad(farad); };
-    return "{\"crystals\": " + List(ladder.crystals, crystal)
+    return "{\"crystals\": " + List(meshes, crystal)
         + ", \"mesh_kHz\": " + Shortest(ladder.meshHz / 1000)
         + ", \"coupling_pF\": " + List(ladder.coupling, [](double f) { return Shortest(f * 1e12); })
         + ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) + ", \"end_ohm\": "

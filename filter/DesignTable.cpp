@@ -69,12 +69,16 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     const int n = ladder.Poles();
     std::string text = "Crystal ladder: " + DescribeRequest(request, n) + "\n\n";
 
-    std::vector<Row> meshes{{"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF"}};
+    std::vector<Row> meshes{
+        {"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF", "Rm_ohm", "loss_from"}};
     for (int i = 0; i < n; ++i) {
         const Crystal& c = ladder.crystals[i];
+        const CrystalElements& simulated = design.circuit.crystals[i];
+        const bool lossy = simulated.lossFrom != LossSource::None;
         meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry),
                           Shortest(c.cdFemtoFarad), Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad),
-                          PicoFarad(ladder.tuning[i])});
+                          PicoFarad(ladder.tuning[i]), lossy ? Shortest(simulated.lossOhm) : "none",
+                          LossSourceName(simulated.lossFrom)});
     }
     text += Columns(meshes) + '\n';
 
@@ -97,8 +101,14 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
                                + " pF (port 2)"});
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
-    text += Columns(figures) + "\nSimulated with the crystals as measured"
-        + (request.unloadedQ ? ", Qu " + Shortest(*request.unloadedQ) : std::string()) + ":\n";
+    const bool ownLoss = std::any_of(
+        design.circuit.crystals.begin(), design.circuit.crystals.end(), [](const CrystalElements& c) {
+            return c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;
+        });
+    std::string loss = ownLoss ? ", each with its own loss" : "";
+    if (request.unloadedQ)
+        loss += (ownLoss ? ", else Qu " : ", Qu ") + Shortest(*request.unloadedQ);
+    text += Columns(figures) + "\nSimulated with the crystals as measured" + loss + ":\n";
 
     const Band& band = design.asked;
     const double miss = band.Width() - request.bandwidthHz;

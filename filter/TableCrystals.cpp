@@ -52,20 +52,32 @@ ChoiceResult ChooseCrystals(const sets::CrystalTable& table, const CrystalChoice
                                      + " crystals: the table gives " + std::to_string(groups.size())};
         rows = groups[choice.group - 1].rows;
     }
-    const int c0Column = table.header.Find("C0");
+    const bool motional = table.header.Kind() == sets::TableKind::Motional;
+    const int c0Column = motional ? -1 : table.header.Find("C0");
     chosen.c0Known = c0Column >= 0 || choice.c0PicoFarad.has_value();
+    bool everyC0Given = true;
     for (const std::size_t i : rows) {
         const sets::CrystalRow& row = table.rows[i];
-        Crystal crystal{Utf8(sets::RowId(table.header, row), table.format.encoding), row.Ld,
-                        row.Cd * 1000, row.Fo, choice.c0PicoFarad.value_or(0)};
+        Crystal crystal{Utf8(sets::RowId(table.header, row), table.format.encoding), row.Ld, row.Cd,
+                        row.Fo, choice.c0PicoFarad.value_or(0)};
         if (c0Column >= 0) {
             const auto c0 = HolderCapacitance(row.cells[c0Column], table.format.encoding);
             if (const auto* problem = std::get_if<std::string>(&c0))
                 return ChoiceProblem{row.line, *problem};
             crystal.c0PicoFarad = std::get<double>(c0);
         }
+        if (motional) {
+            // Its row has read C0, Rm and Qu in their columns' units already.
+            if (row.c0PicoFarad)
+                crystal.c0PicoFarad = *row.c0PicoFarad;
+            everyC0Given = everyC0Given && row.c0PicoFarad.has_value();
+            crystal.rmOhm = row.rmOhm;
+            crystal.unloadedQ = row.unloadedQ;
+        }
         chosen.crystals.push_back(std::move(crystal));
     }
+    if (motional)
+        chosen.c0Known = everyC0Given || choice.c0PicoFarad.has_value();
     return chosen;
 }
 

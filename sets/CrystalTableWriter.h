@@ -2,6 +2,10 @@
 // then Ld_mH, Cd_fF, Fo_kHz, the group (when matching) and a note. A row
 // with more cells than the header keeps the extra ones after the note, so
 // that every other cell stays in its column.
+//
+// A table ldfo wrote keeps its columns: its result columns are written
+// again in place, and a group column that matching needs comes before the
+// note. Without matching, a group column keeps its cells.
 #pragma once
 
 #include "CrystalRow.h"
@@ -25,6 +29,7 @@ private:
     TableWriter writer_;
     std::size_t columns_;
     bool withGroup_;
+    std::optional<ResultColumns> inPlace_;
 };
 
 }  // namespace sets

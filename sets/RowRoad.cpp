@@ -27,6 +27,16 @@ std::string PhysicalProblem(double ld, double cd)
 
 }  // namespace
 
+bool MarkIfRagged(CrystalRow& row, std::size_t columns)
+{
+    if (row.cells.size() == columns)
+        return false;
+    row.kind = RowKind::Ragged;
+    row.note = "ragged row: " + std::to_string(row.cells.size()) + " cells where the header has "
+        + std::to_string(columns);
+    return true;
+}
+
 RowRoad::RowRoad(const TableHeader& header, Encoding encoding, const calc::FieldTexts& setTexts)
     : header_(header), encoding_(encoding), texts_(setTexts)
 {}
@@ -35,12 +45,9 @@ void RowRoad::Run(CrystalRow& row)
 {
     row.Ld = row.Cd = row.Fo = 0;
     row.note.clear();
-    if (row.cells.size() != header_.ColumnCount()) {
-        row.kind = RowKind::Ragged;
-        row.note = "ragged row: " + std::to_string(row.cells.size()) + " cells where the header has "
-            + std::to_string(header_.ColumnCount());
+    row.rmOhm = row.unloadedQ = row.c0PicoFarad = std::nullopt;
+    if (MarkIfRagged(row, header_.ColumnCount()))
         return;
-    }
     for (int field = 0; field < calc::FieldCount; ++field) {
         const int column = header_.FieldColumn(field);
         if (column < 0)
@@ -61,7 +68,7 @@ void RowRoad::Run(CrystalRow& row)
         return;
     }
     row.Ld = calc::Ld;
-    row.Cd = calc::Cd;
+    row.Cd = calc::Cd * 1000;  // fF
     row.Fo = calc::Fo;
     if (row.Ld > 0 && row.Cd > 0) {
         row.kind = RowKind::Sound;

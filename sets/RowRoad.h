@@ -11,6 +11,9 @@
 
 namespace sets {
 
+// A row with more or fewer cells than `columns` becomes Ragged with a note.
+bool MarkIfRagged(CrystalRow& row, std::size_t columns);
+
 class RowRoad {
 public:
     // `setTexts` in code page 1251; only C1, C2, C3 and Cs are used.

@@ -37,7 +37,10 @@ TableReader::TableReader(TableInput& input, const ReadOptions& options) : input_
     lexer_ = std::make_unique<TableLexer>(input_.Stream());
     lexer_->SetDelimiter(format_.delimiter);
     lexer_->Next(record_);
-    road_.emplace(*header_, format_.encoding, options.setTexts);
+    if (header_->Kind() == TableKind::Motional)
+        motional_.emplace(*header_, format_.encoding);
+    else
+        road_.emplace(*header_, format_.encoding, options.setTexts);
 }
 
 bool TableReader::Next(CrystalRow& row)
@@ -47,7 +50,10 @@ bool TableReader::Next(CrystalRow& row)
     row.number = ++rowsGiven_;
     row.line = record_.line;
     row.cells.swap(record_.cells);
-    road_->Run(row);
+    if (motional_)
+        motional_->Run(row);
+    else
+        road_->Run(row);
     return true;
 }
 

@@ -1,9 +1,11 @@
 // A crystal table, row by row: the whole table is checked first (its
 // encoding, header and quotes), so an unreadable table gives out no row;
-// then each row goes down the Calculate road as it is read.
+// then each row is computed as it is read: oscillator readings down the
+// Calculate road, motional parameters from their own values.
 #pragma once
 
 #include "CrystalRow.h"
+#include "MotionalRow.h"
 #include "RowRoad.h"
 #include "TableFormat.h"
 #include "TableHeader.h"
@@ -26,8 +28,8 @@ struct ReadOptions {
 
 class TableReader {
 public:
-    // Raises UnreadableTable: no header, no F1 or F2 column, a name twice,
-    // a quote left open, bytes that cannot be read.
+    // Raises UnreadableTable: no header, a header of neither kind, a name
+    // twice, a quote left open, bytes that cannot be read.
     TableReader(TableInput& input, const ReadOptions& options);
 
     const TableFormat& Format() const { return format_; }
@@ -41,7 +43,8 @@ private:
     TableFormat format_;
     std::optional<TableHeader> header_;
     std::unique_ptr<TableLexer> lexer_;
-    std::optional<RowRoad> road_;
+    std::optional<RowRoad> road_;          // oscillator readings
+    std::optional<MotionalRow> motional_;  // motional parameters
     Record record_;
     long rowsGiven_ = 0;
 };
@@ -55,8 +58,8 @@ struct CrystalTable {
 
 CrystalTable ReadTable(TableInput& input, const ReadOptions& options = {});
 
-// The id of a row: the cell of the column named "id" when there is one,
-// else the data row number.
+// The id of a row: the cell of the first column named id, part, name or №
+// (in any case) when there is one, else the data row number.
 std::string RowId(const TableHeader& header, const CrystalRow& row);
 
 }  // namespace sets

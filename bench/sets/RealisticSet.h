@@ -42,6 +42,25 @@ inline std::string RealisticTable(std::size_t count)
     return table;
 }
 
+// The same crystals as a tester's script writes their motional
+// parameters: "PART,FS,CM,LM,RM,QU,CO" in SI units, Fs to 1 Hz, Lm to
+// six digits, Cm to five.
+inline std::string RealisticMotionalTable(std::size_t count)
+{
+    std::mt19937_64 random(9);
+    std::normal_distribution<double> fs(7027674, 150), lm(0.0343, 0.0005), rm(18, 2);
+    std::string table = "PART,FS,CM,LM,RM,QU,CO\n";
+    for (std::size_t id = 1; id <= count; ++id) {
+        const double f = std::round(fs(random)), l = lm(random), r = rm(random);
+        const double omega = 2 * 3.141592653589793 * f;
+        char line[128];
+        std::snprintf(line, sizeof line, "X%zu,%.0f,%.4e,%.6f,%.2f,%.0f,3.25e-12\n", id, f,
+                      1 / (omega * omega * l), l, r, omega * l / r);
+        table += line;
+    }
+    return table;
+}
+
 // The sound crystals of RealisticTable, as the matching takes them.
 std::vector<sets::Candidate> RealisticCandidates(std::size_t count);
 

@@ -40,10 +40,9 @@ void SingleRoad(benchmark::State& state)
 }
 BENCHMARK(SingleRoad);
 
-void StreamRows(benchmark::State& state)
+// Oscillator readings down the road, or motional parameters from their own values.
+void Stream(benchmark::State& state, const std::string& table)
 {
-    SetUp();
-    const std::string table = bench::RealisticTable(static_cast<std::size_t>(state.range(0)));
     NullBuffer sink;
     std::ostream out(&sink);
     for (auto _ : state) {
@@ -57,7 +56,20 @@ void StreamRows(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void StreamRows(benchmark::State& state)
+{
+    SetUp();
+    Stream(state, bench::RealisticTable(static_cast<std::size_t>(state.range(0))));
+}
 BENCHMARK(StreamRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void StreamMotionalRows(benchmark::State& state)
+{
+    SetUp();
+    Stream(state, bench::RealisticMotionalTable(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(StreamMotionalRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void Match(benchmark::State& state)
 {

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 echo "== road_benchmark and set_benchmark, medians of 5 (CPU time matters on a shared machine)"
 nice "$bin/road_benchmark" --benchmark_filter=WholeCommand --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep median
-nice "$bin/set_benchmark" --benchmark_filter='SingleRoad|StreamRows' --benchmark_repetitions=5 \
+nice "$bin/set_benchmark" --benchmark_filter='SingleRoad|StreamRows|StreamMotionalRows' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep median
 
 echo "== ldfo-calc set: peak RSS streaming"

@@ -218,11 +218,16 @@ TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
         std::string table, message;
     };
     const std::string bigLine(10'000'000, 'x');
+    const std::string NoF1 =
+        "no F1 column for oscillator readings, and no Fs, Lm or Cm column for motional parameters";
     const Case cases[] = {
         {{}, "", "ldfo-calc: standard input: line 1: no header: the table is empty"},
         {{}, "\n\r\n", "ldfo-calc: standard input: line 1: no header: the table is empty"},
-        {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: no F1 column"},
-        {{}, "\nF1 (kHz),x\n", "ldfo-calc: standard input: line 2: no F2 column"},
+        {{}, "F2;C1\n1;2\n", "ldfo-calc: standard input: line 1: " + NoF1},
+        {{},
+         "\nF1 (kHz),x\n",
+         "ldfo-calc: standard input: line 2: no F2 column for oscillator readings, and no Fs, Lm "
+         "or Cm column for motional parameters"},
         {{},
          "F1,F2,Cs,cs pF\n",
          "ldfo-calc: standard input: line 1: columns 3 (\"Cs\") and 4 (\"cs pF\") have the "
@@ -230,7 +235,10 @@ TEST(LdfoCalcSet, UnreadableTablesAndWrongUsage)
         {{},
          "F1,F2\n1,2\n\n\"3,4\n5,6\n",
          "ldfo-calc: standard input: line 4: a quote opened here is never closed"},
-        {{}, bigLine, "ldfo-calc: standard input: line 1: no F1 column"},
+        {{},
+         bigLine,
+         "ldfo-calc: standard input: line 1: no F1 or F2 column for oscillator readings, and no Fs, Lm "
+         "or Cm column for motional parameters"},
         {{"/nonexistent/t.csv"},
          "",
          "ldfo-calc: /nonexistent/t.csv: cannot be read: No such file or directory"},
@@ -376,6 +384,64 @@ TEST(LdfoCalcSet, OutputAndPlotFiles)
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_EQ(unwritable.err,
               "ldfo-calc: /nonexistent/out.csv: cannot be written: No such file or directory\n");
+}
+
+// A crystal tester's script writes SI units under a header of its own.
+const std::string ScriptTable = "PART,FS,CM,LM,RM,QU,CO\n"
+                                "X1,7027674,1.4946e-14,0.034316,18.39,82396,3.2514e-12\n"
+                                "X2,7027590,1.5040e-14,0.034102,16.8,89631,3.3120e-12\n"
+                                "X3,7027712,1.497e-14,0.034521,21.05,72414,3.2871e-12\n"
+                                "X4,7027655,1.5091e-14,0.033987,17.44,86051,3.2203e-12\n"
+                                "X5,7.027801,1.4765e-14,0.034735,19.92,76998,3.4015e-12\n";
+
+TEST(LdfoCalcSet, MotionalParametersInAScriptsFormat)
+{
+    const auto result = Set({"--separator=,", "--match=2"}, ScriptTable);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(
+        result.out,
+        "PART,FS,CM,LM,RM,QU,CO,Ld_mH,Cd_fF,Fo_kHz,group,note\n"
+        "X1,7027674,1.4946e-14,0.034316,18.39,82396,3.2514e-12,34.316,14.94584209931602,7027.674,1,\n"
+        "X2,7027590,1.5040e-14,0.034102,16.8,89631,3.3120e-12,34.102000000000004,15.039991155493336,"
+        "7027.59,2,\n"
+        "X3,7027712,1.497e-14,0.034521,21.05,72414,3.2871e-12,34.521,14.856926827870081,7027.712,2,"
+        "\"Cm differs by 0,761 % from Cd_fF, the Cm that Fs and Lm give\"\n"
+        "X4,7027655,1.5091e-14,0.033987,17.44,86051,3.2203e-12,33.987,15.090602016697,7027.655,1,\n"
+        "X5,7.027801,1.4765e-14,0.034735,19.92,76998,3.4015e-12,34.735,14765020325177.809,"
+        "0.007027801,,\"Fs has no unit, so 7.027801 is read in Hz: far below a crystal's, probably "
+        "MHz; Cm differs by 100 % from Cd_fF, the Cm that Fs and Lm give\"\n");
+    const auto groups = Set({"--match=2", "--groups"}, ScriptTable);
+    EXPECT_EQ(Split(Lines(groups.out).at(1), ',').at(5), "X1 X4");
+}
+
+// Its own output read again gives the same bytes, whatever it was made
+// with; a result column is not carried twice.
+TEST(LdfoCalcSet, ItsOwnOutputReadsBackTheSame)
+{
+    const std::pair<std::vector<std::string>, std::string> runs[] = {
+        {{"--separator=,"}, ScriptTable},
+        {{"--separator=,", "--match=2"}, ScriptTable},
+        {{"--separator=,", "--match=2"}, MatchTable},
+        {{"--separator=,"}, "id;F1;F2;note\n7;8862,531;8866,043;mine\n8;8866,043;8862,531;x\n"},
+        {{"--separator=."}, "\xEF\xBB\xBFName\tFs (MHz)\tLm mH\r\nA\t7.027674\t34.316\r\nB\tx\t34\r\n"},
+    };
+    for (const auto& [arguments, table] : runs) {
+        SCOPED_TRACE(table);
+        const auto first = Set(arguments, table);
+        const auto second = Set(arguments, first.out);
+        EXPECT_EQ(second.out, first.out);
+        EXPECT_EQ(second.exitCode, first.exitCode);
+        EXPECT_EQ(Lines(first.out).at(0).find("Ld_mH", Lines(first.out)[0].find("Ld_mH") + 1),
+                  std::string::npos);
+    }
+    // Matching added later puts its column before the note; without
+    // matching, a group column keeps what it holds.
+    const auto plain = Set({}, "F1,F2\n8862.531,8866.043\n8862.601,8866.090\n");
+    const auto matched = Set({"--match=2"}, plain.out);
+    EXPECT_EQ(Lines(matched.out).at(0), "F1,F2,Ld_mH,Cd_fF,Fo_kHz,group,note");
+    EXPECT_EQ(Split(Lines(matched.out).at(1), ',').at(5), "1");
+    EXPECT_EQ(Set({}, matched.out).out, matched.out);
 }
 
 TEST(LdfoCalcSet, Help)

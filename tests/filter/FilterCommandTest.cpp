@@ -34,6 +34,26 @@ std::string FirstCells(const std::string& table, int count)
     return kept;
 }
 
+// Ten crystals as a crystal tester's script writes them: PART, FS, CM, LM,
+// RM, QU, CO in SI units.
+std::string MotionalTable()
+{
+    std::ifstream file(LDFO_FILTER_TABLES "/motional-10.csv", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> All(const std::string& json, const std::string& name)
+{
+    std::vector<std::string> values;
+    const std::regex field("\"" + name + "\": ([^,}\\]]+)");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), field); it != std::sregex_iterator();
+         ++it)
+        values.push_back((*it)[1]);
+    return values;
+}
+
 ProgramResult Filter(std::vector<std::string> arguments, const std::string& input)
 {
     arguments.insert(arguments.begin(), {"filter", "--separator=,"});
@@ -122,7 +142,9 @@ TEST(FilterCommand, TablesThatCannotBeUsed)
     const auto noF1 = Filter({"--bandwidth=2400"}, "id;F2\nQ1;8865,955\n");
     EXPECT_EQ(noF1.exitCode, 2);
     EXPECT_EQ(noF1.out, "");
-    EXPECT_EQ(noF1.err, "ldfo-calc: standard input: line 1: no F1 column\n");
+    EXPECT_EQ(noF1.err,
+              "ldfo-calc: standard input: line 1: no F1 column for oscillator readings, "
+              "and no Fs, Lm or Cm column for motional parameters\n");
 
     std::string badC0 = table;
     badC0.replace(badC0.find("3,44"), 4, "3.4.4");
@@ -233,6 +255,55 @@ TEST(FilterCommand, DesignsThatCannotBeMade)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.rfind("ldfo-calc filter: " + message, 0), 0u) << result.err;
     }
+}
+
+// Each crystal's loss is its own Rm, else its own Qu as w Lm / Q, else
+// --qu, else none; C0 is its own too, from SI units.
+TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
+{
+    std::string table = MotionalTable();
+    const auto own = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    ASSERT_EQ(own.exitCode, 0) << own.err;
+    EXPECT_EQ(own.err, "");
+    EXPECT_EQ(All(own.out, "id"), (std::vector<std::string>{"\"X1\"", "\"X3\"", "\"X6\"", "\"X8\""}));
+    EXPECT_EQ(All(own.out, "Rm_ohm"), (std::vector<std::string>{"18.39", "21.05", "15.73", "18.07"}));
+    EXPECT_EQ(All(own.out, "loss_from"), std::vector<std::string>(4, "\"Rm\""));
+    EXPECT_EQ(All(own.out, "C0_pF"), (std::vector<std::string>{"3.2514", "3.2871", "3.265", "3.3342"}));
+
+    // X3 without Rm takes its Qu, X6 without either takes --qu.
+    table.replace(table.find(",21.05,"), 7, ",,");
+    table.replace(table.find(",15.73,96257,"), 13, ",,,");
+    const auto mixed = Filter({"--bandwidth=500", "--poles=4", "--json", "--qu=50000"}, table);
+    ASSERT_EQ(mixed.exitCode, 0) << mixed.err;
+    EXPECT_EQ(All(mixed.out, "loss_from"),
+              (std::vector<std::string>{"\"Rm\"", "\"Qu\"", "\"option\"", "\"Rm\""}));
+    const auto rm = All(mixed.out, "Rm_ohm");
+    EXPECT_NEAR(std::stod(rm.at(1)), 2 * 3.141592653589793 * 7027712 * 0.034521 / 72414, 1e-9);
+    EXPECT_NEAR(std::stod(rm.at(2)), 2 * 3.141592653589793 * 7027688 * 0.03429 / 50000, 1e-9);
+
+    // More loss, more insertion loss; lossless without any of them.
+    const auto none = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    EXPECT_EQ(All(none.out, "Rm_ohm").at(2), "null");
+    EXPECT_EQ(All(none.out, "loss_from").at(2), "\"none\"");
+    EXPECT_GT(std::stod(Field(mixed.out, "loss_dB")), std::stod(Field(none.out, "loss_dB")));
+
+    const auto text = Filter({"--bandwidth=500", "--poles=4", "--qu=50000"}, table);
+    EXPECT_NE(text.out.find("Rm_ohm"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  Qu\n"), std::string::npos);
+    EXPECT_NE(text.out.find("  option\n"), std::string::npos);
+    EXPECT_NE(text.out.find("each with its own loss, else Qu 50000:"), std::string::npos);
+
+    // A C0 cell left empty: that crystal's C0 from --c0, else 0 with a warning.
+    table.replace(table.find(",3.2514e-12"), 11, ",");
+    const auto noC0 = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    EXPECT_EQ(All(noC0.out, "C0_pF").at(0), "0");
+    EXPECT_EQ(noC0.err,
+              "ldfo-calc filter: warning: a crystal has no C0 and there is no --c0, so its C0 is "
+              "taken as 0: the real filter will come out narrower\n");
+    const auto optionC0 = Filter({"--bandwidth=500", "--poles=4", "--json", "--c0=3,3"}, table);
+    EXPECT_EQ(All(optionC0.out, "C0_pF"),
+              (std::vector<std::string>{"3.3", "3.2871", "3.265", "3.3342"}));
+    EXPECT_EQ(optionC0.err, "");
 }
 
 TEST(FilterCommand, HelpExplainsIt)

@@ -34,8 +34,8 @@ TEST(FilterOutput, JsonHasTheAgreedShape)
     const std::string json = filter::DesignJson(design);
     // Two equal crystals: neither mesh needs a tuning capacitor.
     const std::regex shape(
-        R"(\{"crystals": \[\{"id": "A \\"1\\"\\\\\\u000a", "Ld_mH": 13\.715, "Cd_fF": [0-9.e-]+, "Fo_kHz": 8862\.1, "C0_pF": 0\}, )"
-        R"(\{"id": "2", "Ld_mH": 13\.715, "Cd_fF": [0-9.e-]+, "Fo_kHz": 8862\.1, "C0_pF": 0\}\], )"
+        R"(\{"crystals": \[\{"id": "A \\"1\\"\\\\\\u000a", "Ld_mH": 13\.715, "Cd_fF": [0-9.e-]+, "Fo_kHz": 8862\.1, "C0_pF": 0, "Rm_ohm": null, "loss_from": "none"\}, )"
+        R"(\{"id": "2", "Ld_mH": 13\.715, "Cd_fF": [0-9.e-]+, "Fo_kHz": 8862\.1, "C0_pF": 0, "Rm_ohm": null, "loss_from": "none"\}\], )"
         R"("mesh_kHz": [0-9.]+, "coupling_pF": \[[0-9.]+\], "tuning_pF": \[(null|[0-9.]+), (null|[0-9.]+)\], )"
         R"("end_ohm": \[[0-9.]+, [0-9.]+\], "shunt_pF": \[[0-9.]+, [0-9.]+\], "source_ohm": 500, "load_ohm": 500, )"
         R"("design_bandwidth_Hz": 2400, "simulated": \{"bandwidth_Hz": [0-9.]+, "centre_kHz": [0-9.]+, )"

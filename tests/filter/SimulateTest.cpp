@@ -76,4 +76,50 @@ TEST(Simulator, OneResonatorAgainstItsClosedForm)
     EXPECT_EQ(figures->rippleDb, 0);
 }
 
+// Each crystal's own Rm, else its own Qu, else --qu, else none: a Qu of
+// its own is the very loss the same --qu gives, and the option reaches only
+// the crystals without one.
+TEST(Simulator, EachCrystalsOwnLossComesFirst)
+{
+    const filter::Request plain{500, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, {}, {}};
+    filter::Request withQ = plain;
+    withQ.unloadedQ = 80000;
+    auto crystals = cases::Crystals(cases::Groups[2], 4, 3.5);
+    const auto design = [](const std::vector<filter::Crystal>& crystals,
+                           const filter::Request& request) {
+        return std::get<filter::FilterDesign>(filter::DesignFilter(crystals, request, false));
+    };
+    const auto byOption = design(crystals, withQ);
+    for (auto& crystal : crystals)
+        crystal.unloadedQ = 80000;
+    const auto byOwnQ = design(crystals, plain);
+    for (std::size_t i = 0; i < crystals.size(); ++i) {
+        EXPECT_EQ(byOwnQ.circuit.crystals[i].lossOhm, byOption.circuit.crystals[i].lossOhm);
+        EXPECT_EQ(byOwnQ.circuit.crystals[i].lossFrom, filter::LossSource::Qu);
+        EXPECT_EQ(byOption.circuit.crystals[i].lossFrom, filter::LossSource::Option);
+    }
+    EXPECT_EQ(byOwnQ.figures.lossDb, byOption.figures.lossDb);
+    EXPECT_GT(byOption.figures.lossDb,
+              design(cases::Crystals(cases::Groups[2], 4, 3.5), plain).figures.lossDb);
+
+    crystals[0].rmOhm = 40;         // Rm before its own Qu
+    crystals[1].unloadedQ.reset();  // the option, as the only loss it has
+    crystals[2].unloadedQ.reset();
+    crystals[2].rmOhm = 0;  // an ideal crystal: its Rm of 0 holds
+    const auto mixed = design(crystals, withQ);
+    const std::pair<double, filter::LossSource> expected[] = {
+        {40, filter::LossSource::Rm},
+        {byOption.circuit.crystals[1].lossOhm, filter::LossSource::Option},
+        {0, filter::LossSource::Rm},
+        {byOption.circuit.crystals[3].lossOhm, filter::LossSource::Qu},
+    };
+    for (std::size_t i = 0; i < crystals.size(); ++i) {
+        EXPECT_EQ(mixed.circuit.crystals[i].lossOhm, expected[i].first) << i;
+        EXPECT_EQ(mixed.circuit.crystals[i].lossFrom, expected[i].second) << i;
+    }
+    const auto lossless = design({cases::Crystals(cases::Groups[2], 2, 3.5)}, plain);
+    EXPECT_EQ(lossless.circuit.crystals[0].lossFrom, filter::LossSource::None);
+    EXPECT_EQ(lossless.circuit.crystals[0].lossOhm, 0);
+}
+
 }  // namespace

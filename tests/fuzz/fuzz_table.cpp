@@ -1,6 +1,8 @@
 // Any bytes as a crystal table, the first byte the decimal separator: the
-// table is unreadable with a message, or every data row comes out exactly
-// once, in order, with its cells as read, and its kind agrees with its
+// table is unreadable with a message, or, whichever kind the header makes
+// (oscillator readings, motional parameters, ldfo's own output of either),
+// every data row comes out exactly once, in order, with its cells as read
+// (results in place in ldfo's own output), and its kind agrees with its
 // result and note (so the exit status tells the truth). The check made
 // before any row goes out agrees with reading the rows.
 #include "FuzzCheck.h"
@@ -11,6 +13,8 @@
 #include "sets/TableReader.h"
 #include "sets/UnreadableTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -20,17 +24,24 @@ using fuzz::Require;
 
 namespace {
 
-void RequireRowConsistent(const sets::CrystalRow& row, std::size_t columns)
+void RequireRowConsistent(const sets::CrystalRow& row, std::size_t columns, sets::TableKind kind)
 {
     using sets::RowKind;
+    const bool oscillator = kind == sets::TableKind::Oscillator;
+    const bool finite = std::isfinite(row.Ld) && std::isfinite(row.Cd) && std::isfinite(row.Fo);
     Require((row.kind == RowKind::Ragged) == (row.cells.size() != columns),
             "ragged is not the cell count");
     switch (row.kind) {
     case RowKind::Sound:
-        Require(row.Ld > 0 && row.Cd > 0 && row.Fo > 0 && row.note.empty(), "a sound row that is not");
+        Require(row.Ld > 0 && row.Cd > 0 && row.Fo > 0, "a sound row that is not");
+        // A sound row of motional parameters may carry a warning.
+        Require(!oscillator || row.note.empty(), "a sound reading with a note");
+        Require(oscillator || finite, "a sound row with results beyond numbers");
         break;
     case RowKind::NotPhysical:
-        Require(!(row.Ld > 0 && row.Cd > 0) && !row.note.empty(), "a physical row called unphysical");
+        Require(!row.note.empty(), "an unphysical row without a note");
+        Require(!oscillator || !(row.Ld > 0 && row.Cd > 0), "a physical row called unphysical");
+        Require(oscillator || finite, "unphysical results beyond numbers");
         break;
     case RowKind::Failed:
     case RowKind::Ragged:
@@ -93,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(row.number == static_cast<long>(i + 1), "rows are not numbered in order");
         Require(row.line > previousLine, "row lines do not increase");
         previousLine = row.line;
-        RequireRowConsistent(row, columns);
+        RequireRowConsistent(row, columns, table->header.Kind());
     }
 
     // Written out and read back as records, every row is there once, with
@@ -109,19 +120,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(lexer.HadByteOrderMark() == table->format.byteOrderMark, "the byte-order mark was not kept");
     lexer.SetDelimiter(table->format.delimiter);
     sets::Record record;
-    Require(lexer.Next(record) && record.cells.size() == columns + 5, "the header did not come back");
+    // Where each input column and the note land: after the header's own
+    // columns come five more, or ldfo's own results stay in place and only
+    // a group column may come in before the note.
+    const auto& results = table->header.Results();
+    const bool groupAdded = results && results->group < 0;
+    const std::size_t added = !results ? 5 : groupAdded ? 1 : 0;
+    const auto landing = [&](std::size_t column) {
+        if (!results)
+            return column < columns ? column : column + 5;
+        return column + (groupAdded && static_cast<int>(column) >= results->note ? 1 : 0);
+    };
+    const auto isResult = [&](std::size_t column) {
+        const int at = static_cast<int>(column);
+        return results
+            && (at == results->ld || at == results->cd || at == results->fo || at == results->group
+                || at == results->note);
+    };
+    const std::size_t noteAt = results ? landing(results->note) : columns + 4;
+    Require(lexer.Next(record) && record.cells.size() == columns + added,
+            "the header did not come back");
     for (std::size_t c = 0; c < columns; ++c)
-        Require(record.cells[c] == table->header.Names()[c], "a header cell changed");
+        Require(record.cells[landing(c)] == table->header.Names()[c], "a header cell changed");
     Require(record.endsInCrlf == table->format.crlf, "the line end was not kept");
     for (const auto& row : table->rows) {
         Require(lexer.Next(record), "a row is missing from the output");
-        Require(record.cells.size() == std::max(row.cells.size(), columns) + 5,
+        Require(record.cells.size() == std::max(row.cells.size(), columns) + added,
                 "a row came back with wrong cells");
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const std::size_t at = c < columns ? c : c + 5;
-            Require(record.cells[at] == row.cells[c], "a cell changed on the way out");
+            if (!isResult(c))
+                Require(record.cells[landing(c)] == row.cells[c], "a cell changed on the way out");
         }
-        Require(record.cells[columns + 4] == row.note, "the note changed on the way out");
+        Require(record.cells[noteAt] == row.note, "the note changed on the way out");
     }
     Require(!lexer.Next(record), "the output has more rows than the input");
     return 0;

@@ -91,5 +91,9 @@ tables = {
     "cp1251": b",F1;F2;\xcf\xf0\n\"8862,531\";88\xe53;\"a\"\"b\"\n",
     "open-quote": b",F1,F2\n\"1,2\n",
     "duplicate": b",F1,F2,f1\n",
+    "motional-si": b".PART,FS,CM,LM,RM,QU,CO\nX1,7027674,1.4946e-14,0.034316,18.39,82401,3.2514e-12\n"
+                   b"X2,7.027,,34.2,,-1,\nX3,0,1e-400,1e400,x,0,3,3\n",
+    "motional-units": b",Name;Fs (MHz);Cm(\xd1\x84\xd0\xa4);Q;C0 pF\nA;7,027674;14,946;82401;3,25\nB;;;;\n",
+    "own-output": b",id,F1,F2,note,Ld_mH,Cd_fF,Fo_kHz,group,note\n1,8862.531,8866.043,a,1,2,3,4,b,extra\n",
 }
 write("table", tables)

@@ -86,7 +86,7 @@ TEST_F(TableReader, EachRowIsTheRoadOnItsTexts)
             continue;
         }
         EXPECT_EQ(Bits(row.Ld), Bits(expected.Ld));
-        EXPECT_EQ(Bits(row.Cd), Bits(expected.Cd));
+        EXPECT_EQ(Bits(row.Cd), Bits(expected.Cd * 1000));  // fF
         EXPECT_EQ(Bits(row.Fo), Bits(expected.Fo));
         const bool physical = expected.Ld > 0 && expected.Cd > 0;
         EXPECT_EQ(row.kind, physical ? RowKind::Sound : RowKind::NotPhysical);
@@ -201,6 +201,8 @@ TEST_F(TableReader, RaggedRowsAreCarriedWithANote)
 
 TEST_F(TableReader, UnreadableTables)
 {
+    const std::string NoF1 =
+        "no F1 column for oscillator readings, and no Fs, Lm or Cm column for motional parameters";
     struct Case {
         std::string bytes;
         long line;
@@ -209,17 +211,21 @@ TEST_F(TableReader, UnreadableTables)
     const Case cases[] = {
         {"", 1, "no header: the table is empty"},
         {"\r\n\n", 1, "no header: the table is empty"},
-        {"\r\n\n\xEF\xBB\xBF", 3, "no F1 column"},  // a byte-order mark only counts first
+        // A byte-order mark only counts first.
+        {"\r\n\n\xEF\xBB\xBF", 3,
+         "no F1 or F2 column for oscillator readings, and no Fs, Lm or Cm column for motional "
+         "parameters"},
         {"\xEF\xBB\xBF", 1, "no header: the table is empty"},
-        {"F2,C1\n1,2\n", 1, "no F1 column"},
-        {"\n\nF1;F2 (Hz) x\n", 3, "no F2 column"},
+        {"F2,C1\n1,2\n", 1, NoF1},
+        {"\n\nF1;F2 (Hz) x\n", 3,
+         "no F2 column for oscillator readings, and no Fs, Lm or Cm column for motional parameters"},
         {"F1,F2,f1 (kHz)\n", 1, "columns 1 (\"F1\") and 3 (\"f1 (kHz)\") have the same name"},
         {"id,F1,F2,ID\n", 1, "columns 1 (\"id\") and 4 (\"ID\") have the same name"},
         {"F1;F2;\xCF\xF0;\xEF\xF0\n", 1, "columns 3 (\"Пр\") and 4 (\"пр\") have the same name"},
         {"F1,F2\n1,2\n3,\"4\n5,6\n", 3, "a quote opened here is never closed"},
         {"F1,\"F2\n", 1, "a quote opened here is never closed"},
         // The header's own problem is found first.
-        {"F2,x\n\"1\n", 1, "no F1 column"},
+        {"F2,x\n\"1\n", 1, NoF1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
