@@ -99,6 +99,11 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
         {{"--bandwidth=2400", "--poles=4", "--termination=50"},
          table,
          "the termination 50 ohm is below the end "},
+        // Too wide to tune as well: still the termination's fault, and --fit too.
+        {{"--bandwidth=15000", "--termination=1"}, table, "the termination 1 ohm is below the end "},
+        {{"--bandwidth=15000", "--fit", "--termination=1"},
+         table,
+         "the termination 1 ohm is below the end "},
         {{"--bandwidth=2400", "--match=4"}, table, "unknown option --match=4"},
         {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"},
          table,
