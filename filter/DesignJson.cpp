@@ -61,9 +61,16 @@ std::string DesignJson(const FilterDesign& design)
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
         + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
-        + ", \"simulated\": {\"bandwidth_Hz\": " + Shortest(design.asked.Width())
+        + ", \"simulated\": " + SimulatedJson(design) + '}';
+}
+
+std::string SimulatedJson(const FilterDesign& design)
+{
+    return "{\"bandwidth_Hz\": " + Shortest(design.asked.Width())
         + ", \"centre_kHz\": " + Shortest(design.asked.Centre() / 1000) + ", \"ripple_dB\": "
-        + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb) + "}}";
+        + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb)
+        + ", \"group_delay_us\": {\"centre\": " + Shortest(design.delay.centreUs) + ", \"max\": "
+        + Shortest(design.delay.maxUs) + ", \"variation\": " + Shortest(design.delay.variationUs) + "}}";
 }
 
 }  // namespace filter

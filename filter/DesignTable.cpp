@@ -117,6 +117,9 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
                          Signed(design.figures.rippleDb - wantedRipple) + " dB"});
     simulated.push_back({"  least insertion loss", Shortest(design.figures.lossDb) + " dB",
                          Signed(design.figures.lossDb) + " dB from a lossless match"});
+    simulated.push_back({"  group delay", Shortest(design.delay.centreUs) + " µs at the centre",
+                         "max " + Shortest(design.delay.maxUs) + " µs, variation "
+                             + Shortest(design.delay.variationUs) + " µs in the band"});
     return text + Columns(simulated);
 }
 

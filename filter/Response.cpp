@@ -1,5 +1,6 @@
 #include "Response.h"
 
+#include "GoldenSection.h"
 #include "Simulate.h"
 
 #include <algorithm>
@@ -32,22 +33,9 @@ public:
     // (sign 1) or the greatest (sign -1) loss.
     double Extreme(int i, double sign) const
     {
-        const double ratio = (std::sqrt(5.0) - 1) / 2;
-        double a = hz_[i - 1], b = hz_[i + 1];
-        double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
-        double f1 = sign * Loss(x1), f2 = sign * Loss(x2);
-        for (int step = 0; step < 48; ++step) {
-            if (f1 < f2) {
-                b = x2, x2 = x1, f2 = f1;
-                x1 = b - ratio * (b - a);
-                f1 = sign * Loss(x1);
-            } else {
-                a = x1, x1 = x2, f1 = f2;
-                x2 = a + ratio * (b - a);
-                f2 = sign * Loss(x2);
-            }
-        }
-        return sign * std::min({f1, f2, sign * loss_[i]});
+        const double found =
+            LeastBetween(hz_[i - 1], hz_[i + 1], [&](double hz) { return sign * Loss(hz); });
+        return sign * std::min(found, sign * loss_[i]);
     }
 
     // Where the loss falls through `level` between samples i and j.

@@ -1,0 +1,16 @@
+// A filter's transmission as measured: frequencies rising, the insertion
+// loss at each (-20 log10 |S21|), and the reference resistance it was
+// measured against.
+#pragma once
+
+#include <vector>
+
+namespace filter {
+
+struct MeasuredCurve {
+    std::vector<double> hz;
+    std::vector<double> lossDb;
+    double referenceOhm = 50;
+};
+
+}  // namespace filter
