@@ -3,11 +3,13 @@
 #include "FilterCommandLine.h"
 
 #include "calc/DecimalSeparator.h"
+#include "filter/AsBuiltTable.h"
 #include "filter/DesignJson.h"
 #include "filter/DesignTable.h"
 #include "filter/Filter.h"
 #include "filter/FilterRun.h"
 #include "filter/ResponsePlot.h"
+#include "filter/RunJson.h"
 #include "filter/SpiceNetlist.h"
 #include "filter/TableCrystals.h"
 #include "sets/TableInput.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace cli {
 
@@ -110,17 +113,20 @@ bool WriteFile(const std::string& path, const std::string& text)
 
 int Write(const FilterCommandLine& line, const filter::FilterRun& run)
 {
-    const auto& design = *run.design;
+    const auto& design = run.Shown();
     if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, run.title)))
         return CannotWrite(line.spicePath);
+    const filter::PlotBeside beside{run.built ? &*run.design : nullptr,
+                                    run.measured ? &run.measured->curve : nullptr};
     if (!line.plotPath.empty()
         && !WriteFile(line.plotPath,
-                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title)))
+                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title, beside)))
         return CannotWrite(line.plotPath);
     if (line.json)
-        std::cout << filter::DesignJson(design) << '\n';
+        std::cout << filter::RunJson(run) << '\n';
     else
-        std::cout << filter::DesignTable(design, line.request);
+        std::cout << filter::DesignTable(*run.design, line.request)
+                  << filter::AsBuiltTable(run, line.request);
     std::cout.flush();
     if (!std::cout)
         return CannotWrite("standard output");
@@ -161,10 +167,29 @@ int RunFilterCommand(int argc, const char* const* argv)
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;
-    const filter::FilterRun run = filter::RunFilter(*table, choice, line.request, line.fit);
+    filter::AsBuiltRequest asBuilt{line.parts, line.tolerance, std::nullopt};
+    if (!line.measuredPath.empty()) {
+        std::ifstream file(line.measuredPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            std::cerr << "ldfo-calc: " << line.measuredPath
+                      << ": line 1: cannot be read: " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        asBuilt.measured = filter::MeasuredInput{line.measuredPath, bytes.str()};
+    }
+    const filter::FilterRun run = filter::RunFilter(*table, choice, line.request, line.fit, asBuilt);
     if (run.problem && run.problem->kind == filter::RunProblemKind::TableLine) {
         std::cerr << "ldfo-calc: " << Shown(path) << ": line " << run.problem->line << ": "
                   << run.problem->message << '\n';
+        return 2;
+    }
+    if (run.problem && run.problem->kind == filter::RunProblemKind::Measured) {
+        std::cerr << "ldfo-calc: " << line.measuredPath;
+        if (run.problem->line > 0)
+            std::cerr << ": line " << run.problem->line;
+        std::cerr << ": " << run.problem->message << '\n';
         return 2;
     }
     for (const auto& warning : run.warnings)

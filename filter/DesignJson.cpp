@@ -1,30 +1,11 @@
 #include "DesignJson.h"
 
+#include "JsonText.h"
 #include "Shortest.h"
-
-#include <cstdio>
 
 namespace filter {
 
 namespace {
-
-std::string JsonText(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    return quoted + '"';
-}
 
 std::string PicoFarad(const std::optional<double>& farad)
 {
