@@ -58,13 +58,13 @@ template <typename S> S MeshSolve(const Circuit& circuit, const S& s)
         } else {
             // Z(i,i-1) = Z(i-1,i) = -ZK
             self += leftZ;
-            const S factor = leftZ / pivot;
+            const S factor = Over(leftZ, pivot);
             pivot = self - factor * leftZ;
             rhs = factor * rhs;
         }
         leftZ = rightZ;
     }
-    return rhs / pivot * loadZ * TransducerScale(circuit);
+    return Over(rhs, pivot) * loadZ * TransducerScale(circuit);
 }
 
 }  // namespace
@@ -102,7 +102,8 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
 
 double InsertionLossDb(Complex transmission)
 {
-    const double loss = -20 * std::log10(std::abs(transmission));
+    // -20 log10 |S21| without the square root
+    const double loss = -10 * std::log10(std::norm(transmission));
     return loss == 0 ? 0.0 : loss;  // no "-0" for a perfect match
 }
 
