@@ -89,9 +89,10 @@ std::string ToleranceSection(const FilterRun& run, const Request& request)
     text += Columns(rows);
     if (result.withoutBand > 0)
         text += "  " + std::to_string(result.withoutBand) + " trials show no band and fail\n";
-    text += "  yield " + Shortest(result.yield * 100) + " %: bandwidth within ±"
-        + Shortest(t.acceptBandwidthPercent) + " % of " + Shortest(request.bandwidthHz)
-        + " Hz and ripple at most " + Shortest(*t.acceptRippleDb) + " dB\n";
+    text += "  yield " + Shortest(result.yield) + " (" + std::to_string(result.accepted) + " of "
+        + std::to_string(t.trials) + " trials): bandwidth within ±" + Shortest(t.acceptBandwidthPercent)
+        + " % of " + Shortest(request.bandwidthHz) + " Hz and ripple at most "
+        + Shortest(*t.acceptRippleDb) + " dB\n";
     if (!result.sensitivity.empty()) {
         text += "  largest effects of a capacitor 1 % larger:\n";
         std::vector<Row> effects;

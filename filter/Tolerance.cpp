@@ -53,10 +53,11 @@ Circuit TrialCircuit(const Circuit& nominal, const std::vector<VariedCapacitor>&
         SetCapacitor(circuit, capacitor.slot, farad);
     }
     for (auto& crystal : circuit.crystals) {
+        // Cd goes as 1/f² with Ld kept; no offset leaves it exactly as it was.
         const double fs =
             1 / (2 * std::numbers::pi * std::sqrt(crystal.inductance * crystal.capacitance));
-        const double omega = 2 * std::numbers::pi * (fs + random.Within(tolerance.foErrorHz));
-        crystal.capacitance = 1 / (omega * omega * crystal.inductance);
+        const double ratio = 1 + random.Within(tolerance.foErrorHz) / fs;
+        crystal.capacitance /= ratio * ratio;
         crystal.holder =
             std::max(0.0, crystal.holder + random.Within(tolerance.c0ErrorPicoFarad) * 1e-12);
     }
@@ -111,7 +112,7 @@ ToleranceResult RunTolerance(const FilterDesign& nominal, const BuiltParts* part
                                    nominal.ladder, request);
     });
     std::vector<double> width, centre, ripple, loss;
-    std::size_t accepted = 0;
+    std::size_t& accepted = result.accepted;
     const double wanted = request.bandwidthHz;
     for (const auto& trial : trials) {
         if (!trial) {

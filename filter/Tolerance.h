@@ -36,6 +36,7 @@ struct Sensitivity {
 struct ToleranceResult {
     ToleranceRequest request;     // acceptRippleDb filled in
     std::size_t withoutBand = 0;  // trials whose response shows no band; they fail
+    std::size_t accepted = 0;     // trials within the acceptance
     Percentiles bandwidthHz, centreKiloHertz, rippleDb, lossDb;  // of the trials with a band
     double yield = 0;                      // the share of all trials within the acceptance
     std::vector<Sensitivity> sensitivity;  // largest bandwidth effect first
