@@ -75,9 +75,10 @@ std::string ToleranceSection(const FilterRun& run, const Request& request)
     const ToleranceRequest& t = result.request;
     std::string text = "\nTolerance: " + std::to_string(t.trials) + " trials, seed "
         + std::to_string(t.seed) + ", capacitors ±" + Shortest(t.tolerancePercent) + " %"
-        + (run.parts ? std::string(" (each part of a pair alone)") : std::string()) + ", Fo ±"
-        + Shortest(t.foErrorHz) + " Hz, C0 ±" + Shortest(t.c0ErrorPicoFarad) + " pF, around the "
-        + (run.parts ? "ladder as built" : "ideal ladder") + ":\n";
+        + (run.parts && run.parts->request.parallel ? std::string(" (each part of a pair alone)")
+                                                    : std::string())
+        + ", Fo ±" + Shortest(t.foErrorHz) + " Hz, C0 ±" + Shortest(t.c0ErrorPicoFarad)
+        + " pF, around the " + (run.parts ? "ladder as built" : "ideal ladder") + ":\n";
     std::vector<Row> rows{{"", "5 %", "50 %", "95 %"}};
     const auto row = [&](const std::string& name, const Percentiles& p, const char* unit) {
         rows.push_back({"  " + name, Unit(p.p5, unit), Unit(p.p50, unit), Unit(p.p95, unit)});
