@@ -182,4 +182,24 @@ TEST(FilterAsBuilt, TheTextShowsEveryStepAndTheSameSeedGivesTheSameOutput)
     EXPECT_NE(Filter(reseeded).out, first.out);
 }
 
+// A 6-pole 500 Hz ladder of these 8.86 MHz crystals at a Q of 150000: its
+// top rounds by well over 1 dB, and the warning says so on standard error
+// and in the JSON alike; at a Q of 300000 an 8-pole SSB ladder passes.
+TEST(FilterAsBuilt, CrystalsOfTooLowAQAreWarned)
+{
+    const auto cw = Filter({"--bandwidth=500", "--poles=6", "--qu=150000", "--json"});
+    ASSERT_EQ(cw.exitCode, 0) << cw.err;
+    const std::string prefix = "ldfo-calc filter: warning: the crystals' Q is too low for this shape: ";
+    ASSERT_EQ(cw.err.rfind(prefix, 0), 0u) << cw.err;
+    EXPECT_EQ(Count(cw.err, '\n'), 1u);
+    const std::string line = cw.err.substr(std::string("ldfo-calc filter: ").size());
+    EXPECT_NE(cw.out.find("\"warnings\": [\"" + line.substr(0, line.size() - 1) + "\"]}"),
+              std::string::npos)
+        << cw.out;
+
+    const auto ssb = Filter({"--qu=300000"});
+    ASSERT_EQ(ssb.exitCode, 0);
+    EXPECT_EQ(ssb.err, "");
+}
+
 }  // namespace
