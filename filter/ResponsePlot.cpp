@@ -102,16 +102,18 @@ public:
             + "\" width=\"" + Number(std::min(Right, panel.X(half)) - std::max(Left, panel.X(-half)))
             + "\" height=\"" + Number(panel.bottom - panel.top) + "\" fill=\"#dbe9f7\"/>\n";
         Grid(panel);
+        // The ideal curve thin and dashed on top, so that it shows where the
+        // parts hardly move the response.
         if (delay) {
-            if (beside_.ideal)
-                Curve(panel, clip, DelayOf(*beside_.ideal), IdealColour, 1);
             Curve(panel, clip, DelayOf(design_), DelayColour, 1.8);
-        } else {
             if (beside_.ideal)
-                Curve(panel, clip, GainOf(*beside_.ideal), IdealColour, 1);
+                Curve(panel, clip, DelayOf(*beside_.ideal), IdealColour, 1, " stroke-dasharray=\"6,3\"");
+        } else {
             if (beside_.measured)
                 Measured(panel, clip);
             Curve(panel, clip, GainOf(design_), BuiltColour, 1.8);
+            if (beside_.ideal)
+                Curve(panel, clip, GainOf(*beside_.ideal), IdealColour, 1, " stroke-dasharray=\"6,3\"");
         }
         HalfPowerMarks(panel, !delay);
         svg_ += "<rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top) + "\" width=\""
@@ -164,14 +166,15 @@ private:
         }
     }
 
-    void Polyline(const std::string& clip, const std::string& points, const char* colour, double width)
+    void Polyline(const std::string& clip, const std::string& points, const char* colour, double width,
+                  const char* extra = "")
     {
         svg_ += "<polyline clip-path=\"url(#" + clip + ")\" fill=\"none\" stroke=\"" + colour
-            + "\" stroke-width=\"" + Number(width, 1) + "\" points=\"" + points + "\"/>\n";
+            + "\" stroke-width=\"" + Number(width, 1) + "\"" + extra + " points=\"" + points + "\"/>\n";
     }
 
     void Curve(const Panel& panel, const std::string& clip, const std::function<double(double)>& value,
-               const char* colour, double width)
+               const char* colour, double width, const char* extra = "")
     {
         std::string points;
         const int count = 900;
@@ -180,7 +183,7 @@ private:
             const double y = std::clamp(value(offset), panel.low - 10, panel.high + 10);
             points += Number(panel.X(offset)) + ',' + Number(panel.Y(y)) + ' ';
         }
-        Polyline(clip, points, colour, width);
+        Polyline(clip, points, colour, width, extra);
     }
 
     void Measured(const Panel& panel, const std::string& clip)
@@ -288,7 +291,7 @@ std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, cons
                  "start", DelayColour);
     std::string others;
     if (beside.ideal)
-        others += "ideal design (thin grey): bandwidth " + Number(beside.ideal->asked.Width(), 1)
+        others += "ideal design (thin grey, dashed): bandwidth " + Number(beside.ideal->asked.Width(), 1)
             + " Hz, ripple " + Number(beside.ideal->figures.rippleDb, 2) + " dB";
     if (beside.measured)
         others += std::string(others.empty() ? "" : "; ") + "measured (green)";
