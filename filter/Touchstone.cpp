@@ -211,6 +211,8 @@ MeasuredRead ReadMeasured(std::string_view bytes, std::string_view fileName)
         if (!optionsSeen && curve.hz.empty() && LooksLikeCsv(line))
             csv = true;
         const auto words = Words(line, csv ? ",;\t " : " \t");
+        if (words.empty())
+            continue;  // separators alone are a blank line
         std::vector<double> values;
         for (const auto word : words) {
             const auto value = Number(word);

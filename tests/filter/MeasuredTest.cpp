@@ -141,6 +141,7 @@ TEST(Measured, FilesThatCannotBeReadSayWhereAndWhy)
         {"bad.csv", "Hz,dB\n1,-3\n2,-1,0\n", 3,
          "a CSV point takes 2 numbers, the frequency in Hz and S21 in dB, not 3"},
         {"text.csv", "Hz,dB\n1,-3\nx,y\n", 3, "\"x\" is not a number"},
+        {"separators.csv", ";\n,,\n", 2, "no data points"},
         {"binary.s2p", std::string("\x01\x02\xff", 3), 1, "\"???\" is not a number"},
     };
     for (const auto& [name, bytes, line, message] : cases) {
