@@ -246,6 +246,8 @@ TEST(FilterCommand, HelpExplainsIt)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("ripples strongly"), std::string::npos);
     EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
+    EXPECT_NE(help.out.find("--parts=E24 --parallel --tolerance=2 --fo-error=1"), std::string::npos);
+    EXPECT_NE(help.out.find("--measured=FILE"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }
 
