@@ -78,9 +78,10 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
                          Signed(design.figures.rippleDb - wantedRipple) + " dB"});
     simulated.push_back({"  least insertion loss", Shortest(design.figures.lossDb) + " dB",
                          Signed(design.figures.lossDb) + " dB from a lossless match"});
-    simulated.push_back({"  group delay", Shortest(design.delay.centreUs) + " µs at the centre",
-                         "max " + Shortest(design.delay.maxUs) + " µs, variation "
-                             + Shortest(design.delay.variationUs) + " µs in the band"});
+    simulated.push_back({"  group delay, centre", Shortest(design.delay.centreUs) + " µs"});
+    simulated.push_back({"  group delay, max", Shortest(design.delay.maxUs) + " µs", "in the band"});
+    simulated.push_back(
+        {"  group delay, variation", Shortest(design.delay.variationUs) + " µs", "max - min"});
     return text + Columns(simulated);
 }
 
