@@ -61,8 +61,10 @@ std::string PartsSection(const FilterRun& run, const Request& request)
         + (parts.request.parallel ? ", one value or two in parallel" : "") + ":\n";
     std::vector<Row> rows{{"capacitor", "ideal_pF", "parts_pF", "error_%"}};
     for (const auto& part : parts.capacitors)
-        rows.push_back({part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part),
-                        part.isShort ? "" : Signed(part.ErrorPercent())});
+        rows.push_back(part.isShort
+                           ? Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part)}
+                           : Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part),
+                                 Signed(part.ErrorPercent())});
     text += Columns(rows) + "\nSimulated as built:\n";
     return text
         + Beside(request, "as built", Of(*run.built), "ideal", Of(*run.design), &run.built->delay,
