@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace filter {
@@ -44,14 +46,18 @@ std::vector<std::string_view> Words(std::string_view line, std::string_view sepa
     return words;
 }
 
-// A finite decimal number, "+" allowed in front.
+// A finite decimal number, "+" allowed in front, read in the C locale
+// whatever the program's (by a stream: the page's library has no
+// from_chars for doubles).
 std::optional<double> Number(std::string_view word)
 {
-    if (word.starts_with('+'))
-        word.remove_prefix(1);
+    if (word.empty() || word.find_first_of("xXpP") != std::string_view::npos)
+        return std::nullopt;  // no hexadecimal floats
+    std::istringstream stream{std::string(word)};
+    stream.imbue(std::locale::classic());
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
