@@ -2,7 +2,9 @@
 // crystals with C0: the whole work of one `ldfo-calc filter`.
 #include "tests/filter/CrystalGroups.h"
 
+#include "filter/BuiltParts.h"
 #include "filter/Filter.h"
+#include "filter/Tolerance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,28 @@ BENCHMARK_CAPTURE(EightPoles, chebyshev, filter::FilterType::Chebyshev, false)
 BENCHMARK_CAPTURE(EightPoles, chebyshev_fit, filter::FilterType::Chebyshev, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EightPoles, cohn_fit, filter::FilterType::Cohn, true)->Unit(benchmark::kMillisecond);
+
+// The tolerance run of `filter --parts=E24 --parallel --tolerance=2
+// --fo-error=1`: 1000 trials of an 8-pole ladder as built, on every core,
+// with the sensitivities. Aim: well under a second on two cores.
+void ThousandTrials(benchmark::State& state)
+{
+    const auto crystals = cases::Crystals(cases::Groups[1], 8, 3.5);
+    const filter::Request request{
+        2400, filter::FilterType::Chebyshev, 0.1, filter::BandEdges::ThreeDb, 600.0, 150000.0};
+    const auto ideal = std::get<filter::FilterDesign>(filter::DesignFilter(crystals, request, false));
+    const auto parts =
+        filter::ChooseParts(ideal.circuit, ideal.ladder.meshHz, {filter::Series::E24, true});
+    const auto built = *filter::WithCircuit(ideal, filter::BuiltCircuit(ideal.circuit, parts), request);
+    filter::ToleranceRequest tolerance;
+    tolerance.tolerancePercent = 2;
+    tolerance.foErrorHz = 1;
+    for (auto _ : state) {
+        auto result = filter::RunTolerance(built, &parts, request, tolerance);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(ThousandTrials)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include "FilterCommandLine.h"
 
 #include "calc/DecimalSeparator.h"
+#include "filter/AsBuiltTable.h"
 #include "filter/DesignJson.h"
 #include "filter/DesignTable.h"
 #include "filter/Filter.h"
 #include "filter/FilterRun.h"
 #include "filter/ResponsePlot.h"
+#include "filter/RunJson.h"
 #include "filter/SpiceNetlist.h"
 #include "filter/TableCrystals.h"
 #include "sets/TableInput.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace cli {
 
@@ -28,6 +31,10 @@ constexpr const char* FilterUsage =
     "         [--ripple=DB] [--bandwidth-at=3db|ripple] [--c0=PF] [--qu=Q]\n"
     "         [--termination=OHM] [--poles=N [--group=K] [--ld-tolerance=P]\n"
     "         [--max-spread=HZ]] [--fit] [--json] [--spice=FILE] [--plot=FILE.svg]\n"
+    "         [--parts=E12|E24|E48|E96 [--parallel]]\n"
+    "         [--tolerance=PCT [--fo-error=HZ] [--c0-error=PF] [--trials=N]\n"
+    "         [--seed=S] [--accept-bandwidth=PCT] [--accept-ripple=DB]]\n"
+    "         [--measured=FILE]\n"
     "         [--separator=C] [--C1=T] [--C2=T] [--C3=T] [--Cs=T] [FILE]\n"
     "Designs a crystal ladder filter for the very crystals of a table, with their\n"
     "unequal frequencies and inductances, and simulates the circuit it designed\n"
@@ -77,16 +84,66 @@ constexpr const char* FilterUsage =
     "  --json             print the design as one JSON object instead\n"
     "  --spice=FILE       write the circuit as an ngspice netlist with an AC\n"
     "                     analysis over the passband\n"
-    "  --plot=FILE.svg    draw the simulated response\n"
+    "  --plot=FILE.svg    draw the simulated response: passband, group delay and\n"
+    "                     skirts; with --parts the ideal design dashed beside the\n"
+    "                     one as built, with --measured the measured curve\n"
+    "\n"
+    "The filter as it will be built:\n"
+    "  --parts=E24        every capacitor (CK1-2 ..., Ct1 ..., Cp1, Cp2) the\n"
+    "                     nearest value of that IEC 60063 series, by relative\n"
+    "                     error, never below 1 pF; a Ct below 1 ohm at fd is a\n"
+    "                     wire. The ladder is simulated again with the parts, and\n"
+    "                     --spice and --plot use them\n"
+    "  --parallel         or the pair of values in parallel that comes nearer\n"
+    "  --tolerance=PCT    a Monte Carlo run: each part within +-PCT %, uniformly\n"
+    "                     (the two of a pair apart), over the parts or else the\n"
+    "                     ideal values; the 5th, 50th and 95th percentiles, the\n"
+    "                     yield and each capacitor's effect when 1 % larger\n"
+    "  --fo-error=HZ      each crystal's Fo within +-HZ as well (Ld kept); 0\n"
+    "  --c0-error=PF      each C0 within +-PF; 0\n"
+    "  --trials=N         1000 by default, run on every core\n"
+    "  --seed=S           1 by default: the same seed, the same output anywhere\n"
+    "  --accept-bandwidth=PCT, --accept-ripple=DB   what the yield counts: the\n"
+    "                     bandwidth within +-5 % of the request and the ripple at\n"
+    "                     most the design ripple + 0.5 dB (1 dB for Butterworth,\n"
+    "                     the simulated ripple + 0.5 dB for Cohn)\n"
+    "  --measured=FILE    the filter as measured: Touchstone v1 .s2p (S21; any of\n"
+    "                     Hz..GHz, DB, MA, RI, R), or a CSV of Hz and S21 in dB;\n"
+    "                     its figures, read as the simulation's are, beside the\n"
+    "                     simulated ones. A reference R more than 10 % from the\n"
+    "                     termination is warned about\n"
     "  --separator, --C1 ... --Cs   as in set\n"
     "  --help             show this text\n"
     "\n"
     "The simulated bandwidth is measured at the 3 dB points below the least\n"
     "loss, or at the ripple edges with --bandwidth-at=ripple; the centre is that\n"
-    "band's middle. Numbers are the shortest text that reads back the same.\n"
+    "band's middle. The group delay -dphi/dw comes from the exact derivative of\n"
+    "S21. Numbers are the shortest text that reads back the same; a picture\n"
+    "rounds them for reading. A warning says when the crystals' Q is too low for\n"
+    "the shape (the top more than 1 dB rounder than lossless in the middle 80 %\n"
+    "of the band, or more than 6 dB of loss).\n"
+    "\n"
+    "Example, the ladder of the README as it will be built:\n"
+    "  ldfo-calc filter --separator=, --bandwidth=2400 --poles=6 --qu=150000 --fit\n"
+    "    --parts=E24 --parallel --tolerance=2 --fo-error=1 crystals-c0.csv\n"
+    "prints the design, then (in part):\n"
+    "  CK1-2      104.81845294849857  100 + 4.7       -0.1130077244669622\n"
+    "  Ct2        21320.887622019483  short (a wire)\n"
+    "  Simulated as built:\n"
+    "    bandwidth (3 dB), as built and ideal: 2403.0834816507995 Hz,\n"
+    "      2399.99985729903 Hz\n"
+    "  Tolerance: 1000 trials, seed 1, capacitors +-2 % (each part of a pair\n"
+    "  alone), Fo +-1 Hz, C0 +-0 pF, around the ladder as built:\n"
+    "    bandwidth (3 dB), 5 %, 50 % and 95 %: 2381.906150979549 Hz,\n"
+    "      2402.183433448896 Hz, 2423.819938196428 Hz\n"
+    "    yield 1 (1000 of 1000 trials): bandwidth within +-5 % of 2400 Hz and ripple\n"
+    "    at most 0.6 dB\n"
+    "    largest effects of a capacitor 1 % larger:\n"
+    "      CK3-4  -7.502208858728409 Hz bandwidth  -3.5076142251491547 Hz centre\n"
     "\n"
     "Exit status: 0 designed, 1 no ladder could be designed or fitted, 2 wrong\n"
-    "usage (nothing is printed on standard output) or a table that cannot be read.\n";
+    "usage (nothing is printed on standard output), a table or measured file that\n"
+    "cannot be read.\n";
 
 constexpr const char* Name = "ldfo-calc filter: ";
 
@@ -114,17 +171,20 @@ bool WriteFile(const std::string& path, const std::string& text)
 
 int Write(const FilterCommandLine& line, const filter::FilterRun& run)
 {
-    const auto& design = *run.design;
+    const auto& design = run.Shown();
     if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, run.title)))
         return CannotWrite(line.spicePath);
+    const filter::PlotBeside beside{run.built ? &*run.design : nullptr,
+                                    run.measured ? &run.measured->curve : nullptr};
     if (!line.plotPath.empty()
         && !WriteFile(line.plotPath,
-                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title)))
+                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title, beside)))
         return CannotWrite(line.plotPath);
     if (line.json)
-        std::cout << filter::DesignJson(design) << '\n';
+        std::cout << filter::RunJson(run) << '\n';
     else
-        std::cout << filter::DesignTable(design, line.request);
+        std::cout << filter::DesignTable(*run.design, line.request)
+                  << filter::AsBuiltTable(run, line.request);
     std::cout.flush();
     if (!std::cout)
         return CannotWrite("standard output");
@@ -165,10 +225,29 @@ int RunFilterCommand(int argc, const char* const* argv)
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;
-    const filter::FilterRun run = filter::RunFilter(*table, choice, line.request, line.fit);
+    filter::AsBuiltRequest asBuilt{line.parts, line.tolerance, std::nullopt};
+    if (!line.measuredPath.empty()) {
+        std::ifstream file(line.measuredPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            std::cerr << "ldfo-calc: " << line.measuredPath
+                      << ": line 1: cannot be read: " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        asBuilt.measured = filter::MeasuredInput{line.measuredPath, bytes.str()};
+    }
+    const filter::FilterRun run = filter::RunFilter(*table, choice, line.request, line.fit, asBuilt);
     if (run.problem && run.problem->kind == filter::RunProblemKind::TableLine) {
         std::cerr << "ldfo-calc: " << Shown(path) << ": line " << run.problem->line << ": "
                   << run.problem->message << '\n';
+        return 2;
+    }
+    if (run.problem && run.problem->kind == filter::RunProblemKind::Measured) {
+        std::cerr << "ldfo-calc: " << line.measuredPath;
+        if (run.problem->line > 0)
+            std::cerr << ": line " << run.problem->line;
+        std::cerr << ": " << run.problem->message << '\n';
         return 2;
     }
     for (const auto& warning : run.warnings)

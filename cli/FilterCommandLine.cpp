@@ -15,6 +15,12 @@ std::optional<double> Positive(std::string_view text)
     return value && *value > 0 ? value : std::nullopt;
 }
 
+std::optional<double> NotNegative(std::string_view text)
+{
+    const auto value = PlainNumber(text);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
 bool IsTableOption(std::string_view argument)
 {
     for (const char* option :
@@ -37,7 +43,9 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     std::vector<std::string> tableArguments{"set"};
     bool bandwidthGiven = false, edgesGiven = false, groupGiven = false, tolerances = false;
     std::optional<std::string> inputPath;
-    bool optionsEnded = false;
+    bool optionsEnded = false, parallel = false, toleranceGiven = false;
+    filter::ToleranceRequest tolerance;
+    std::vector<std::string> toleranceOptions;  // given without --tolerance: wrong usage
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
@@ -120,12 +128,72 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             result.plotPath = value("--plot=");
             if (result.plotPath.empty())
                 return wrong("--plot takes a file name");
+        } else if (argument.starts_with("--parts=")) {
+            const auto series = filter::SeriesNamed(value("--parts="));
+            if (!series)
+                return wrong("--parts takes E12, E24, E48 or E96");
+            result.parts = filter::PartsRequest{*series, false};
+        } else if (argument == "--parallel") {
+            parallel = true;
+        } else if (argument.starts_with("--tolerance=")) {
+            const auto percent = NotNegative(value("--tolerance="));
+            if (!percent || *percent >= 100)
+                return wrong("--tolerance takes a percentage from 0 to below 100");
+            tolerance.tolerancePercent = *percent;
+            toleranceGiven = true;
+        } else if (argument.starts_with("--fo-error=")) {
+            const auto hz = NotNegative(value("--fo-error="));
+            if (!hz)
+                return wrong("--fo-error takes a frequency in Hz, 0 or more");
+            tolerance.foErrorHz = *hz;
+            toleranceOptions.emplace_back("--fo-error");
+        } else if (argument.starts_with("--c0-error=")) {
+            const auto pf = NotNegative(value("--c0-error="));
+            if (!pf)
+                return wrong("--c0-error takes a capacitance in pF, 0 or more");
+            tolerance.c0ErrorPicoFarad = *pf;
+            toleranceOptions.emplace_back("--c0-error");
+        } else if (argument.starts_with("--trials=")) {
+            const auto trials = WholeNumber(value("--trials="), 1, 1000000);
+            if (!trials)
+                return wrong("--trials takes a whole number from 1 to 1000000");
+            tolerance.trials = *trials;
+            toleranceOptions.emplace_back("--trials");
+        } else if (argument.starts_with("--seed=")) {
+            const auto seed = WholeNumber(value("--seed="), 0);
+            if (!seed)
+                return wrong("--seed takes a whole number, 0 or more");
+            tolerance.seed = *seed;
+            toleranceOptions.emplace_back("--seed");
+        } else if (argument.starts_with("--accept-bandwidth=")) {
+            const auto percent = Positive(value("--accept-bandwidth="));
+            if (!percent)
+                return wrong("--accept-bandwidth takes a percentage above 0");
+            tolerance.acceptBandwidthPercent = *percent;
+            toleranceOptions.emplace_back("--accept-bandwidth");
+        } else if (argument.starts_with("--accept-ripple=")) {
+            tolerance.acceptRippleDb = Positive(value("--accept-ripple="));
+            if (!tolerance.acceptRippleDb)
+                return wrong("--accept-ripple takes a ripple in dB above 0");
+            toleranceOptions.emplace_back("--accept-ripple");
+        } else if (argument.starts_with("--measured=")) {
+            result.measuredPath = value("--measured=");
+            if (result.measuredPath.empty())
+                return wrong("--measured takes a file name");
         } else {
             return wrong("unknown option " + std::string(argument));
         }
     }
     if (!bandwidthGiven)
         return wrong("--bandwidth is required");
+    if (parallel && !result.parts)
+        return wrong("--parallel needs --parts");
+    if (result.parts)
+        result.parts->parallel = parallel;
+    if (!toleranceGiven && !toleranceOptions.empty())
+        return wrong(toleranceOptions.front() + " needs --tolerance");
+    if (toleranceGiven)
+        result.tolerance = tolerance;
     if (result.rippleGiven && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--ripple needs --type=chebyshev");
     if (edgesGiven && result.request.edges == filter::BandEdges::Ripple

@@ -4,7 +4,9 @@
 
 #include "SetCommandLine.h"
 
+#include "filter/BuiltParts.h"
 #include "filter/Request.h"
+#include "filter/Tolerance.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +26,9 @@ struct FilterCommandLine {
     bool json = false;
     std::string spicePath;
     std::string plotPath;
+    std::optional<filter::PartsRequest> parts;
+    std::optional<filter::ToleranceRequest> tolerance;
+    std::string measuredPath;
     SetCommandLine table;  // separator, C1 ... Cs, match (the poles), tolerances, the file
 };
 

@@ -1,6 +1,7 @@
 #include "Circuit.h"
 
 #include "CrystalReactance.h"
+#include "Impedance.h"
 
 #include <numbers>
 
@@ -51,16 +52,11 @@ Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ)
     return circuit;
 }
 
-Complex CapacitorImpedance(double farad, double omega) { return Complex(0, -1 / (omega * farad)); }
+Complex CapacitorImpedance(double farad, double omega) { return CapacitorAt(farad, Complex(0, omega)); }
 
 Complex CrystalImpedance(const CrystalElements& crystal, double omega)
 {
-    const Complex series(crystal.lossOhm,
-                         omega * crystal.inductance - 1 / (omega * crystal.capacitance));
-    if (crystal.holder == 0)
-        return series;
-    // Z || 1/(jωC0) = Z / (1 + jωC0 Z)
-    return series / (1.0 + Complex(0, omega * crystal.holder) * series);
+    return CrystalAt(crystal, Complex(0, omega));
 }
 
 }  // namespace filter

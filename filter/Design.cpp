@@ -84,14 +84,20 @@ public:
     // Below the highest series resonance that crystal is capacitive, so the
     // search starts there and climbs until every mesh can be tuned; a crystal's
     // antiresonance ends it.
-    std::optional<double> MeshFrequency() const
+    double SearchStart() const
     {
         double start = 0;
-        double stop = std::numeric_limits<double>::infinity();
-        for (const auto& crystal : crystals_) {
+        for (const auto& crystal : crystals_)
             start = std::max(start, SeriesResonance(crystal));
+        return start;
+    }
+
+    std::optional<double> MeshFrequency() const
+    {
+        const double start = SearchStart();
+        double stop = std::numeric_limits<double>::infinity();
+        for (const auto& crystal : crystals_)
             stop = std::min(stop, Antiresonance(crystal));
-        }
         stop = std::min(stop, start + 1000 * bandwidth_);
         const double step = bandwidth_ / 32;
         double below = start;
@@ -160,6 +166,13 @@ private:
     Couplings couplings_;
 };
 
+DesignFailure TerminationBelow(double terminationOhm, double endOhm)
+{
+    return DesignFailure{DesignFault::TerminationBelowEnd,
+                         "the termination " + Shortest(terminationOhm)
+                             + " ohm is below the end resistance " + Shortest(endOhm) + " ohm"};
+}
+
 }  // namespace
 
 DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& request,
@@ -175,6 +188,15 @@ DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& r
                 + " to " + Shortest(WidestBand * lowest) + " Hz, not " + Shortest(designBandwidthHz)};
     const Designer designer(crystals, request, designBandwidthHz);
     const auto meshHz = designer.MeshFrequency();
+    // The end resistances only grow above the search's start, so a termination
+    // below them there is below them at any fd: the request's fault, whatever
+    // the tuning finds.
+    if (request.terminationOhm) {
+        for (double r : designer.Loads(designer.SearchStart()).endOhm) {
+            if (!meshHz && *request.terminationOhm < r)
+                return TerminationBelow(*request.terminationOhm, r);
+        }
+    }
     if (!meshHz)
         return DesignFailure{
             DesignFault::NoMeshFrequency,
@@ -186,9 +208,7 @@ DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& r
     if (request.terminationOhm) {
         for (double r : ladder.endOhm) {
             if (*request.terminationOhm < r)
-                return DesignFailure{DesignFault::TerminationBelowEnd,
-                                     "the termination " + Shortest(*request.terminationOhm)
-                                         + " ohm is below the end resistance " + Shortest(r) + " ohm"};
+                return TerminationBelow(*request.terminationOhm, r);
         }
     }
     return ladder;

@@ -1,5 +1,6 @@
 #include "DesignJson.h"
 
+#include "JsonText.h"
 #include "Shortest.h"
 
 #include <cstdio>
@@ -8,24 +9,6 @@
 namespace filter {
 
 namespace {
-
-std::string JsonText(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    return quoted + '"';
-}
 
 std::string PicoFarad(const std::optional<double>& farad)
 {
@@ -70,9 +53,16 @@ std::string DesignJson(const FilterDesign& design)
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
         + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
-        + ", \"simulated\": {\"bandwidth_Hz\": " + Shortest(design.asked.Width())
+        + ", \"simulated\": " + SimulatedJson(design) + '}';
+}
+
+std::string SimulatedJson(const FilterDesign& design)
+{
+    return "{\"bandwidth_Hz\": " + Shortest(design.asked.Width())
         + ", \"centre_kHz\": " + Shortest(design.asked.Centre() / 1000) + ", \"ripple_dB\": "
-        + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb) + "}}";
+        + Shortest(design.figures.rippleDb) + ", \"loss_dB\": " + Shortest(design.figures.lossDb)
+        + ", \"group_delay_us\": {\"centre\": " + Shortest(design.delay.centreUs) + ", \"max\": "
+        + Shortest(design.delay.maxUs) + ", \"variation\": " + Shortest(design.delay.variationUs) + "}}";
 }
 
 }  // namespace filter

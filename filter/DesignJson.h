@@ -10,4 +10,8 @@ namespace filter {
 // One line: {"crystals": [...], "mesh_kHz": ..., ..., "simulated": {...}}
 std::string DesignJson(const FilterDesign& design);
 
+// {"bandwidth_Hz": ..., "centre_kHz": ..., "ripple_dB": ..., "loss_dB": ...,
+//  "group_delay_us": {"centre": ..., "max": ..., "variation": ...}}
+std::string SimulatedJson(const FilterDesign& design);
+
 }  // namespace filter

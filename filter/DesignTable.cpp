@@ -2,50 +2,11 @@
 
 #include "OneLine.h"
 #include "Shortest.h"
-
-#include <algorithm>
-#include <vector>
+#include "TextColumns.h"
 
 namespace filter {
 
 namespace {
-
-using Row = std::vector<std::string>;
-
-// Columns padded to their widest cell, two spaces apart.
-std::string Columns(const std::vector<Row>& rows)
-{
-    std::vector<std::size_t> widths;
-    auto length = [](const std::string& text) {  // in characters, for UTF-8 ids
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    };
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], length(row[i]));
-    }
-    std::string text;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            line += row[i];
-            if (i + 1 < row.size())
-                line += std::string(widths[i] - length(row[i]) + 2, ' ');
-        }
-        text += line + '\n';
-    }
-    return text;
-}
-
-std::string Signed(double value)
-{
-    std::string text = Shortest(value);
-    if (value >= 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
 
 std::string PicoFarad(const std::optional<double>& farad)
 {
@@ -127,6 +88,10 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
                          Signed(design.figures.rippleDb - wantedRipple) + " dB"});
     simulated.push_back({"  least insertion loss", Shortest(design.figures.lossDb) + " dB",
                          Signed(design.figures.lossDb) + " dB from a lossless match"});
+    simulated.push_back({"  group delay, centre", Shortest(design.delay.centreUs) + " µs"});
+    simulated.push_back({"  group delay, max", Shortest(design.delay.maxUs) + " µs", "in the band"});
+    simulated.push_back(
+        {"  group delay, variation", Shortest(design.delay.variationUs) + " µs", "max - min"});
     return text + Columns(simulated);
 }
 

@@ -1,11 +1,20 @@
 #include "FilterRun.h"
 
 #include "DesignTable.h"
+#include "LowQWarning.h"
+#include "MeasuredFigures.h"
+#include "Touchstone.h"
 
 namespace filter {
 
 FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice, const Request& request,
                     bool fit)
+{
+    return RunFilter(table, choice, request, fit, AsBuiltRequest{});
+}
+
+FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice, const Request& request,
+                    bool fit, const AsBuiltRequest& asBuilt)
 {
     FilterRun run;
     const auto chosen = ChooseCrystals(table, choice);
@@ -46,6 +55,45 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
         return run;
     }
     run.design = std::move(std::get<FilterDesign>(result));
+    if (auto warning = LowQWarning(*run.design, request))
+        run.warnings.push_back(std::move(*warning));
+
+    if (asBuilt.measured) {
+        const auto& file = *asBuilt.measured;
+        auto read = ReadMeasured(file.bytes, file.name);
+        if (auto* problem = std::get_if<MeasuredProblem>(&read)) {
+            run.problem = RunProblem{RunProblemKind::Measured, problem->line, problem->message};
+            run.design.reset();
+            return run;
+        }
+        auto& curve = std::get<MeasuredCurve>(read);
+        const auto figures = MeasureCurve(curve, request);
+        if (!figures) {
+            run.problem = RunProblem{RunProblemKind::Measured, 0,
+                                     "the measured S21 shows no band: its 3 dB points are not both "
+                                     "inside the file's points"};
+            run.design.reset();
+            return run;
+        }
+        if (auto warning = ReferenceWarning(curve, run.design->ladder, file.name))
+            run.warnings.push_back(std::move(*warning));
+        run.measured = MeasuredResult{file.name, std::move(curve), *figures};
+    }
+    if (asBuilt.parts) {
+        run.parts = ChooseParts(run.design->circuit, run.design->ladder.meshHz, *asBuilt.parts);
+        run.built = WithCircuit(*run.design, BuiltCircuit(run.design->circuit, *run.parts), request);
+        if (!run.built) {
+            run.problem = RunProblem{RunProblemKind::Design, 0,
+                                     std::string("with ") + SeriesName(asBuilt.parts->series)
+                                         + " parts the simulated ladder shows no passband"};
+            run.design.reset();
+            run.built.reset();
+            return run;
+        }
+    }
+    if (asBuilt.tolerance)
+        run.tolerance =
+            RunTolerance(run.Shown(), run.parts ? &*run.parts : nullptr, request, *asBuilt.tolerance);
     return run;
 }
 

@@ -1,5 +1,6 @@
 #include "Response.h"
 
+#include "GoldenSection.h"
 #include "Simulate.h"
 
 #include <algorithm>
@@ -12,7 +13,21 @@ namespace {
 
 const double HalfPowerDb = 10 * std::log10(2.0);
 
-class Sweep {
+std::optional<Band> Edges(const LossCurve& curve, double level)
+{
+    const auto& loss = curve.LossDb();
+    const int count = static_cast<int>(loss.size());
+    int first = 0, last = count - 1;
+    while (first < count && !(loss[first] < level))
+        ++first;
+    while (last >= 0 && !(loss[last] < level))
+        --last;
+    if (first == 0 || last == count - 1 || first >= count)
+        return std::nullopt;
+    return Band{curve.Crossing(first - 1, first, level), curve.Crossing(last + 1, last, level)};
+}
+
+class Sweep final : public LossCurve {
 public:
     explicit Sweep(const Circuit& circuit) : circuit_(circuit) {}
 
@@ -30,28 +45,15 @@ public:
 
     // Golden section between the neighbours of sample i, for the least
     // (sign 1) or the greatest (sign -1) loss.
-    double Extreme(int i, double sign) const
+    double Extreme(int i, double sign) const override
     {
-        const double ratio = (std::sqrt(5.0) - 1) / 2;
-        double a = hz_[i - 1], b = hz_[i + 1];
-        double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
-        double f1 = sign * Loss(x1), f2 = sign * Loss(x2);
-        for (int step = 0; step < 48; ++step) {
-            if (f1 < f2) {
-                b = x2, x2 = x1, f2 = f1;
-                x1 = b - ratio * (b - a);
-                f1 = sign * Loss(x1);
-            } else {
-                a = x1, x1 = x2, f1 = f2;
-                x2 = a + ratio * (b - a);
-                f2 = sign * Loss(x2);
-            }
-        }
-        return sign * std::min({f1, f2, sign * loss_[i]});
+        const double found =
+            LeastBetween(hz_[i - 1], hz_[i + 1], [&](double hz) { return sign * Loss(hz); });
+        return sign * std::min(found, sign * loss_[i]);
     }
 
     // Where the loss falls through `level` between samples i and j.
-    double Crossing(int i, int j, double level) const
+    double Crossing(int i, int j, double level) const override
     {
         double outside = hz_[i], inside = hz_[j];
         for (int step = 0; step < 64; ++step) {
@@ -61,21 +63,8 @@ public:
         return outside + (inside - outside) / 2;
     }
 
-    std::optional<Band> Edges(double level) const
-    {
-        const int count = static_cast<int>(hz_.size());
-        int first = 0, last = count - 1;
-        while (first < count && !(loss_[first] < level))
-            ++first;
-        while (last >= 0 && !(loss_[last] < level))
-            --last;
-        if (first == 0 || last == count - 1 || first >= count)
-            return std::nullopt;
-        return Band{Crossing(first - 1, first, level), Crossing(last + 1, last, level)};
-    }
-
-    const std::vector<double>& Hz() const { return hz_; }
-    const std::vector<double>& LossDb() const { return loss_; }
+    const std::vector<double>& Hz() const override { return hz_; }
+    const std::vector<double>& LossDb() const override { return loss_; }
 
 private:
     const Circuit& circuit_;
@@ -85,6 +74,51 @@ private:
 
 }  // namespace
 
+std::optional<SimulatedFigures> FiguresOf(const LossCurve& curve, std::optional<double> rippleLevelDb)
+{
+    const auto& loss = curve.LossDb();
+    const auto& hz = curve.Hz();
+    const int count = static_cast<int>(loss.size());
+    if (count < 3)
+        return std::nullopt;
+    struct Extreme {
+        double hz, lossDb;
+    };
+    std::vector<Extreme> minima, maxima;
+    double least = *std::min_element(loss.begin(), loss.end());
+    for (int i = 1; i + 1 < count; ++i) {
+        if (loss[i] <= loss[i - 1] && loss[i] < loss[i + 1]) {
+            minima.push_back({hz[i], curve.Extreme(i, 1)});
+            least = std::min(least, minima.back().lossDb);
+        } else if (loss[i] >= loss[i - 1] && loss[i] > loss[i + 1]) {
+            maxima.push_back({hz[i], curve.Extreme(i, -1)});
+        }
+    }
+    const auto threeDb = Edges(curve, least + HalfPowerDb);
+    if (!threeDb)
+        return std::nullopt;
+
+    SimulatedFigures figures;
+    figures.threeDb = *threeDb;
+    figures.lossDb = least;
+    if (rippleLevelDb)
+        figures.rippleEdges = Edges(curve, least + *rippleLevelDb);
+    // The passband runs between its outermost minima of loss.
+    std::optional<double> firstMinimum, lastMinimum;
+    for (const auto& minimum : minima) {
+        if (minimum.hz > threeDb->lowerHz && minimum.hz < threeDb->upperHz) {
+            if (!firstMinimum)
+                firstMinimum = minimum.hz;
+            lastMinimum = minimum.hz;
+        }
+    }
+    for (const auto& maximum : maxima) {
+        if (firstMinimum && maximum.hz > *firstMinimum && maximum.hz < *lastMinimum)
+            figures.rippleDb = std::max(figures.rippleDb, maximum.lossDb - least);
+    }
+    return figures;
+}
+
 std::optional<SimulatedFigures> MeasureResponse(const Circuit& circuit, double centreHz, double widthHz,
                                                 std::optional<double> rippleLevelDb)
 {
@@ -93,45 +127,8 @@ std::optional<SimulatedFigures> MeasureResponse(const Circuit& circuit, double c
     for (double span = 2 * widthHz; span <= 64 * widthHz; span *= 2) {
         const int count = static_cast<int>(2 * span / step) + 1;
         sweep.Sample(centreHz - span, step, count);
-        const auto& loss = sweep.LossDb();
-        const auto& hz = sweep.Hz();
-
-        struct Extreme {
-            double hz, lossDb;
-        };
-        std::vector<Extreme> minima, maxima;
-        double least = *std::min_element(loss.begin(), loss.end());
-        for (int i = 1; i + 1 < count; ++i) {
-            if (loss[i] <= loss[i - 1] && loss[i] < loss[i + 1]) {
-                minima.push_back({hz[i], sweep.Extreme(i, 1)});
-                least = std::min(least, minima.back().lossDb);
-            } else if (loss[i] >= loss[i - 1] && loss[i] > loss[i + 1]) {
-                maxima.push_back({hz[i], sweep.Extreme(i, -1)});
-            }
-        }
-        const auto threeDb = sweep.Edges(least + HalfPowerDb);
-        if (!threeDb)
-            continue;
-
-        SimulatedFigures figures;
-        figures.threeDb = *threeDb;
-        figures.lossDb = least;
-        if (rippleLevelDb)
-            figures.rippleEdges = sweep.Edges(least + *rippleLevelDb);
-        // The passband runs between its outermost minima of loss.
-        std::optional<double> firstMinimum, lastMinimum;
-        for (const auto& minimum : minima) {
-            if (minimum.hz > threeDb->lowerHz && minimum.hz < threeDb->upperHz) {
-                if (!firstMinimum)
-                    firstMinimum = minimum.hz;
-                lastMinimum = minimum.hz;
-            }
-        }
-        for (const auto& maximum : maxima) {
-            if (firstMinimum && maximum.hz > *firstMinimum && maximum.hz < *lastMinimum)
-                figures.rippleDb = std::max(figures.rippleDb, maximum.lossDb - least);
-        }
-        return figures;
+        if (auto figures = FiguresOf(sweep, rippleLevelDb))
+            return figures;
     }
     return std::nullopt;
 }

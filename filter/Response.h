@@ -6,6 +6,7 @@
 #include "Circuit.h"
 
 #include <optional>
+#include <vector>
 
 namespace filter {
 
@@ -23,6 +24,25 @@ struct SimulatedFigures {
     double rippleDb = 0;              // between the outermost passband minima of the loss
     double lossDb = 0;                // the least insertion loss
 };
+
+// A loss curve sampled at rising frequencies, and how to look between its
+// samples: what the figures are read from, simulated or measured.
+class LossCurve {
+public:
+    virtual ~LossCurve() = default;
+    virtual const std::vector<double>& Hz() const = 0;
+    virtual const std::vector<double>& LossDb() const = 0;
+    // The least (sign 1) or greatest (sign -1) loss near sample i, 0 < i < last.
+    virtual double Extreme(int i, double sign) const = 0;
+    // Where the loss falls through `level` between samples i and j.
+    virtual double Crossing(int i, int j, double level) const = 0;
+};
+
+// The one definition of the figures: the least loss over the samples and the
+// refined minima; the 3 dB band between the outermost crossings of 3 dB below
+// it (nothing when the band is not closed inside the samples); the ripple
+// between the outermost minima inside the band.
+std::optional<SimulatedFigures> FiguresOf(const LossCurve& curve, std::optional<double> rippleLevelDb);
 
 // Sweeps around centreHz over a few widthHz and refines every extreme and
 // band edge. Nothing when the response has no band there (its 3 dB points

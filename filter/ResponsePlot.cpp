@@ -1,11 +1,12 @@
 #include "ResponsePlot.h"
 
-#include "Shortest.h"
+#include "GroupDelay.h"
 #include "Simulate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace filter {
@@ -71,17 +72,25 @@ std::string TickText(double value, double step)
 struct Panel {
     double top, bottom;   // pixels
     double fromHz, toHz;  // offsets
-    double lowDb, highDb;
+    double low, high;     // dB, or µs
 
     double X(double hz) const { return Left + (hz - fromHz) / (toHz - fromHz) * (Right - Left); }
-    double Y(double db) const { return top + (highDb - db) / (highDb - lowDb) * (bottom - top); }
+    double Y(double value) const { return top + (high - value) / (high - low) * (bottom - top); }
 };
+
+const char* const BuiltColour = "#1f4e9c";
+const char* const IdealColour = "#888";
+const char* const MeasuredColour = "#1e8449";
+const char* const DelayColour = "#8e44ad";
+const char* const MarkColour = "#c0392b";
 
 class Picture {
 public:
-    Picture(const FilterDesign& design, double requestedHz) : design_(design), requested_(requestedHz) {}
+    Picture(const FilterDesign& design, double requestedHz, const PlotBeside& beside)
+        : design_(design), requested_(requestedHz), beside_(beside)
+    {}
 
-    void Draw(const Panel& panel, int id, const std::string& label)
+    void Draw(const Panel& panel, int id, const std::string& label, bool delay)
     {
         const std::string clip = "panel" + std::to_string(id);
         svg_ += "<clipPath id=\"" + clip + "\"><rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top)
@@ -93,8 +102,20 @@ public:
             + "\" width=\"" + Number(std::min(Right, panel.X(half)) - std::max(Left, panel.X(-half)))
             + "\" height=\"" + Number(panel.bottom - panel.top) + "\" fill=\"#dbe9f7\"/>\n";
         Grid(panel);
-        Curve(panel, clip);
-        HalfPowerMarks(panel);
+        // The ideal curve thin and dashed on top, so that it shows where the
+        // parts hardly move the response.
+        if (delay) {
+            Curve(panel, clip, DelayOf(design_), DelayColour, 1.8);
+            if (beside_.ideal)
+                Curve(panel, clip, DelayOf(*beside_.ideal), IdealColour, 1, " stroke-dasharray=\"6,3\"");
+        } else {
+            if (beside_.measured)
+                Measured(panel, clip);
+            Curve(panel, clip, GainOf(design_), BuiltColour, 1.8);
+            if (beside_.ideal)
+                Curve(panel, clip, GainOf(*beside_.ideal), IdealColour, 1, " stroke-dasharray=\"6,3\"");
+        }
+        HalfPowerMarks(panel, !delay);
         svg_ += "<rect x=\"" + Number(Left) + "\" y=\"" + Number(panel.top) + "\" width=\""
             + Number(Right - Left) + "\" height=\"" + Number(panel.bottom - panel.top)
             + "\" fill=\"none\" stroke=\"#333\"/>\n";
@@ -110,12 +131,21 @@ public:
 
     std::string& Svg() { return svg_; }
 
-private:
     double Centre() const { return design_.figures.threeDb.Centre(); }
 
-    double Gain(double offset) const
+private:
+    std::function<double(double)> GainOf(const FilterDesign& design) const
     {
-        return -InsertionLossDb(MeshTransmission(design_.circuit, Centre() + offset));
+        return [&design, centre = Centre()](double offset) {
+            return -InsertionLossDb(MeshTransmission(design.circuit, centre + offset));
+        };
+    }
+
+    std::function<double(double)> DelayOf(const FilterDesign& design) const
+    {
+        return [&design, centre = Centre()](double offset) {
+            return GroupDelay(design.circuit, centre + offset) * 1e6;
+        };
     }
 
     void Grid(const Panel& panel)
@@ -127,8 +157,8 @@ private:
                 + "\" y2=\"" + Number(panel.bottom) + "\" stroke=\"#ccc\"/>\n";
             Text(px, panel.bottom + 16, TickText(x, xStep), "middle", "#333");
         }
-        const double yStep = NiceStep(panel.highDb - panel.lowDb, 6);
-        for (double y = std::ceil(panel.lowDb / yStep) * yStep; y <= panel.highDb; y += yStep) {
+        const double yStep = NiceStep(panel.high - panel.low, 6);
+        for (double y = std::ceil(panel.low / yStep) * yStep; y <= panel.high; y += yStep) {
             const double py = panel.Y(y);
             svg_ += "<line x1=\"" + Number(Left) + "\" y1=\"" + Number(py) + "\" x2=\"" + Number(Right)
                 + "\" y2=\"" + Number(py) + "\" stroke=\"#ccc\"/>\n";
@@ -136,44 +166,81 @@ private:
         }
     }
 
-    void Curve(const Panel& panel, const std::string& clip)
+    void Polyline(const std::string& clip, const std::string& points, const char* colour, double width,
+                  const char* extra = "")
+    {
+        svg_ += "<polyline clip-path=\"url(#" + clip + ")\" fill=\"none\" stroke=\"" + colour
+            + "\" stroke-width=\"" + Number(width, 1) + "\"" + extra + " points=\"" + points + "\"/>\n";
+    }
+
+    void Curve(const Panel& panel, const std::string& clip, const std::function<double(double)>& value,
+               const char* colour, double width, const char* extra = "")
     {
         std::string points;
         const int count = 900;
         for (int i = 0; i <= count; ++i) {
             const double offset = panel.fromHz + (panel.toHz - panel.fromHz) * i / count;
-            const double db = std::clamp(Gain(offset), panel.lowDb - 10, panel.highDb + 10);
-            points += Number(panel.X(offset)) + ',' + Number(panel.Y(db)) + ' ';
+            const double y = std::clamp(value(offset), panel.low - 10, panel.high + 10);
+            points += Number(panel.X(offset)) + ',' + Number(panel.Y(y)) + ' ';
         }
-        svg_ += "<polyline clip-path=\"url(#" + clip
-            + ")\" fill=\"none\" stroke=\"#1f4e9c\" stroke-width=\"1.8\" "
-              "points=\""
-            + points + "\"/>\n";
+        Polyline(clip, points, colour, width, extra);
     }
 
-    void HalfPowerMarks(const Panel& panel)
+    void Measured(const Panel& panel, const std::string& clip)
+    {
+        const MeasuredCurve& curve = *beside_.measured;
+        std::string points;
+        for (std::size_t i = 0; i < curve.hz.size(); ++i) {
+            const double offset = curve.hz[i] - Centre();
+            if (offset < panel.fromHz || offset > panel.toHz || !std::isfinite(curve.lossDb[i]))
+                continue;
+            const double y = std::clamp(-curve.lossDb[i], panel.low - 10, panel.high + 10);
+            points += Number(panel.X(offset)) + ',' + Number(panel.Y(y)) + ' ';
+        }
+        if (!points.empty())
+            Polyline(clip, points, MeasuredColour, 1.4);
+    }
+
+    void HalfPowerMarks(const Panel& panel, bool dots)
     {
         const Band& band = design_.figures.threeDb;
         const double db = -(design_.figures.lossDb + HalfPowerDb);
         for (double hz : {band.lowerHz, band.upperHz}) {
             const double px = panel.X(hz - Centre());
             svg_ += "<line x1=\"" + Number(px) + "\" y1=\"" + Number(panel.top) + "\" x2=\"" + Number(px)
-                + "\" y2=\"" + Number(panel.bottom)
-                + "\" stroke=\"#c0392b\" stroke-dasharray=\"5,4\"/>\n";
-            if (db >= panel.lowDb && db <= panel.highDb)
+                + "\" y2=\"" + Number(panel.bottom) + "\" stroke=\"" + MarkColour
+                + "\" stroke-dasharray=\"5,4\"/>\n";
+            if (dots && db >= panel.low && db <= panel.high)
                 svg_ += "<circle cx=\"" + Number(px) + "\" cy=\"" + Number(panel.Y(db))
-                    + "\" r=\"4\" fill=\"#c0392b\"/>\n";
+                    + "\" r=\"4\" fill=\"" + MarkColour + "\"/>\n";
         }
     }
 
     const FilterDesign& design_;
     double requested_;
+    PlotBeside beside_;
     std::string svg_;
 };
+
+// The delay scale: from 0 to a little above the largest delay in the span.
+double DelayTop(const FilterDesign& design, double fromHz, double toHz, double centre)
+{
+    double most = design.delay.maxUs;
+    for (int i = 0; i <= 200; ++i)
+        most = std::max(most,
+                        GroupDelay(design.circuit, centre + fromHz + (toHz - fromHz) * i / 200) * 1e6);
+    return std::isfinite(most) && most > 0 ? std::min(most, 3 * design.delay.maxUs) * 1.1 : 1;
+}
 
 }  // namespace
 
 std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, const std::string& title)
+{
+    return ResponsePlotSvg(design, requestedHz, title, PlotBeside{});
+}
+
+std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, const std::string& title,
+                            const PlotBeside& beside)
 {
     const SimulatedFigures& figures = design.figures;
     const double width3 = figures.threeDb.Width();
@@ -181,12 +248,15 @@ std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, cons
     const double least = -figures.lossDb;
     const double depth = std::max(4.0, 1.25 * figures.rippleDb + HalfPowerDb + 1);
 
-    const Panel passband{60, 300, -0.65 * span, 0.65 * span, least - depth, least + 0.5};
+    Picture picture(design, requestedHz, beside);
+    const Panel passband{60, 280, -0.65 * span, 0.65 * span, least - depth, least + 0.5};
+    const Panel delay{
+        310,           470, passband.fromHz,
+        passband.toHz, 0,   DelayTop(design, passband.fromHz, passband.toHz, picture.Centre())};
     const Panel skirts{
-        350, 600, -2 * span, 2 * span, std::min(-100.0, least - 20), std::max(5.0, least + 5)};
-    const double height = 700;
+        500, 700, -2 * span, 2 * span, std::min(-100.0, least - 20), std::max(5.0, least + 5)};
+    const double height = 850;
 
-    Picture picture(design, requestedHz);
     auto& svg = picture.Svg();
     svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
@@ -195,23 +265,38 @@ std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, cons
         + "\" font-family=\"sans-serif\" font-size=\"13\">\n"
           "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     picture.Text(Width / 2, 30, title, "middle", "#000", " font-size=\"16\" font-weight=\"bold\"");
-    picture.Draw(passband, 1, "passband");
-    picture.Draw(skirts, 2, "skirts");
-    picture.Text((Left + Right) / 2, 636,
-                 "offset from " + Shortest(figures.threeDb.Centre() / 1000) + " kHz, Hz", "middle",
+    picture.Draw(passband, 1, "passband, gain dB", false);
+    picture.Draw(delay, 2, "group delay, µs", true);
+    picture.Draw(skirts, 3, "skirts, gain dB", false);
+    picture.Text((Left + Right) / 2, 736,
+                 "offset from " + Number(figures.threeDb.Centre() / 1000, 3) + " kHz, Hz", "middle",
                  "#333");
-    svg += "<text transform=\"translate(22,330) rotate(-90)\" text-anchor=\"middle\" "
-           "fill=\"#333\">gain, dB</text>\n";
-    picture.Text(Left, 664,
-                 "3 dB points (red): " + Shortest(figures.threeDb.lowerHz / 1000) + " and "
-                     + Shortest(figures.threeDb.upperHz / 1000) + " kHz, bandwidth " + Shortest(width3)
+    svg += "<text transform=\"translate(22,380) rotate(-90)\" text-anchor=\"middle\" "
+           "fill=\"#333\">gain, dB · group delay, µs</text>\n";
+    const std::string built = beside.ideal ? "as built" : "simulated";
+    picture.Text(Left, 762,
+                 "3 dB points (red): " + Number(figures.threeDb.lowerHz / 1000, 3) + " and "
+                     + Number(figures.threeDb.upperHz / 1000, 3) + " kHz, bandwidth " + Number(width3, 1)
                      + " Hz",
-                 "start", "#c0392b");
-    picture.Text(Left, 684,
-                 "requested band (shaded): " + Shortest(requestedHz) + " Hz; ripple "
-                     + Shortest(figures.rippleDb) + " dB, least loss " + Shortest(figures.lossDb)
-                     + " dB",
-                 "start", "#1f4e9c");
+                 "start", MarkColour);
+    picture.Text(Left, 782,
+                 "requested band (shaded): " + Number(requestedHz, 1) + " Hz; " + built
+                     + " (blue): ripple " + Number(figures.rippleDb, 2) + " dB, least loss "
+                     + Number(figures.lossDb, 2) + " dB",
+                 "start", BuiltColour);
+    picture.Text(Left, 802,
+                 "group delay (purple): " + Number(design.delay.centreUs, 1) + " µs at the centre, max "
+                     + Number(design.delay.maxUs, 1) + " µs, variation "
+                     + Number(design.delay.variationUs, 1) + " µs",
+                 "start", DelayColour);
+    std::string others;
+    if (beside.ideal)
+        others += "ideal design (thin grey, dashed): bandwidth " + Number(beside.ideal->asked.Width(), 1)
+            + " Hz, ripple " + Number(beside.ideal->figures.rippleDb, 2) + " dB";
+    if (beside.measured)
+        others += std::string(others.empty() ? "" : "; ") + "measured (green)";
+    if (!others.empty())
+        picture.Text(Left, 822, others, "start", "#333");
     svg += "</svg>\n";
     return svg;
 }

@@ -1,5 +1,7 @@
 #include "Simulate.h"
 
+#include "Impedance.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,20 +11,12 @@ namespace {
 
 double Omega(double hz) { return 2 * std::numbers::pi * hz; }
 
-Complex SeriesArm(const Circuit& circuit, std::size_t i, double omega)
+template <typename S> S SeriesArm(const Circuit& circuit, std::size_t i, const S& s)
 {
-    Complex z = CrystalImpedance(circuit.crystals[i], omega);
+    S z = CrystalAt(circuit.crystals[i], s);
     if (circuit.tuning[i])
-        z += CapacitorImpedance(*circuit.tuning[i], omega);
+        z += CapacitorAt(*circuit.tuning[i], s);
     return z;
-}
-
-// A resistance with an optional capacitor across it.
-Complex Port(double ohm, const std::optional<double>& shunt, double omega)
-{
-    if (!shunt)
-        return ohm;
-    return ohm / Complex(1, omega * *shunt * ohm);
 }
 
 double TransducerScale(const Circuit& circuit)
@@ -44,45 +38,46 @@ TwoPort Series(Complex z) { return {1, z, 0, 1}; }
 
 TwoPort Shunt(Complex y) { return {1, 0, y, 1}; }
 
+// Mesh currents at s = jω: one loop per crystal, a tridiagonal impedance
+// matrix swept forward (Thomas); only the last current is needed.
+template <typename S> S MeshSolve(const Circuit& circuit, const S& s)
+{
+    const std::size_t n = circuit.crystals.size();
+    // The source with its shunt capacitor, as a Thevenin source of 1 V.
+    const S sourceZ = PortAt(circuit.sourceOhm, circuit.shunt[0], s);
+    const S sourceV = sourceZ * (1 / circuit.sourceOhm);
+    const S loadZ = PortAt(circuit.loadOhm, circuit.shunt[1], s);
+    S pivot{}, rhs{}, leftZ{};
+    for (std::size_t i = 0; i < n; ++i) {
+        S self = SeriesArm(circuit, i, s);
+        const S rightZ = i + 1 < n ? CapacitorAt(circuit.coupling[i], s) : loadZ;
+        self += rightZ;
+        if (i == 0) {
+            pivot = self + sourceZ;
+            rhs = sourceV;
+        } else {
+            // Z(i,i-1) = Z(i-1,i) = -ZK
+            self += leftZ;
+            const S factor = Over(leftZ, pivot);
+            pivot = self - factor * leftZ;
+            rhs = factor * rhs;
+        }
+        leftZ = rightZ;
+    }
+    return Over(rhs, pivot) * loadZ * TransducerScale(circuit);
+}
+
 }  // namespace
 
 Complex MeshTransmission(const Circuit& circuit, double hz)
 {
-    const double omega = Omega(hz);
-    const std::size_t n = circuit.crystals.size();
-    // The source with its shunt capacitor, as a Thevenin source of 1 V.
-    const Complex sourceZ = Port(circuit.sourceOhm, circuit.shunt[0], omega);
-    const Complex sourceV = sourceZ / circuit.sourceOhm;
-    const Complex loadZ = Port(circuit.loadOhm, circuit.shunt[1], omega);
-    std::vector<Complex> couplingZ(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        couplingZ[i] = CapacitorImpedance(circuit.coupling[i], omega);
+    return MeshSolve(circuit, Complex(0, Omega(hz)));
+}
 
-    // Forward sweep of the tridiagonal system (Thomas), then only the last
-    // current is needed.
-    Complex pivot, rhs;
-    for (std::size_t i = 0; i < n; ++i) {
-        Complex self = SeriesArm(circuit, i, omega);
-        if (i == 0)
-            self += sourceZ;
-        if (i > 0)
-            self += couplingZ[i - 1];
-        if (i + 1 < n)
-            self += couplingZ[i];
-        if (i + 1 == n)
-            self += loadZ;
-        if (i == 0) {
-            pivot = self;
-            rhs = sourceV;
-        } else {
-            // Z(i,i-1) = Z(i-1,i) = -ZK
-            const Complex factor = couplingZ[i - 1] / pivot;
-            pivot = self - factor * couplingZ[i - 1];
-            rhs = factor * rhs;
-        }
-    }
-    const Complex lastCurrent = rhs / pivot;
-    return TransducerScale(circuit) * lastCurrent * loadZ;
+Jet MeshTransmissionSlope(const Circuit& circuit, double hz)
+{
+    // s = jω, ds/dω = j
+    return MeshSolve(circuit, Jet{Complex(0, Omega(hz)), Complex(0, 1)});
 }
 
 Complex CascadeTransmission(const Circuit& circuit, double hz)
@@ -93,7 +88,7 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
     if (circuit.shunt[0])
         chain = chain.Then(Shunt(Complex(0, omega * *circuit.shunt[0])));
     for (std::size_t i = 0; i < n; ++i) {
-        chain = chain.Then(Series(SeriesArm(circuit, i, omega)));
+        chain = chain.Then(Series(SeriesArm(circuit, i, Complex(0, omega))));
         if (i + 1 < n)
             chain = chain.Then(Shunt(Complex(0, omega * circuit.coupling[i])));
     }
@@ -107,7 +102,8 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
 
 double InsertionLossDb(Complex transmission)
 {
-    const double loss = -20 * std::log10(std::abs(transmission));
+    // -20 log10 |S21| without the square root
+    const double loss = -10 * std::log10(std::norm(transmission));
     return loss == 0 ? 0.0 : loss;  // no "-0" for a perfect match
 }
 

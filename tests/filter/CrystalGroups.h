@@ -16,7 +16,7 @@ inline filter::Crystal MakeCrystal(int number, double foKiloHertz, double ldMill
 {
     const double omega = 2 * std::numbers::pi * foKiloHertz * 1e3;
     const double cdFemtoFarad = 1e15 / (omega * omega * ldMilliHenry * 1e-3);
-    return {std::to_string(number), ldMilliHenry, cdFemtoFarad, foKiloHertz, c0PicoFarad};
+    return {std::to_string(number), ldMilliHenry, cdFemtoFarad, foKiloHertz, c0PicoFarad, {}, {}};
 }
 
 struct CrystalGroup {

@@ -119,6 +119,11 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
         {{"--bandwidth=2400", "--poles=4", "--termination=50"},
          table,
          "the termination 50 ohm is below the end "},
+        // Too wide to tune as well: still the termination's fault, and --fit too.
+        {{"--bandwidth=15000", "--termination=1"}, table, "the termination 1 ohm is below the end "},
+        {{"--bandwidth=15000", "--fit", "--termination=1"},
+         table,
+         "the termination 1 ohm is below the end "},
         {{"--bandwidth=2400", "--match=4"}, table, "unknown option --match=4"},
         {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"},
          table,
@@ -258,11 +263,12 @@ TEST(FilterCommand, DesignsThatCannotBeMade)
 }
 
 // Each crystal's loss is its own Rm, else its own Qu as w Lm / Q, else
-// --qu, else none; C0 is its own too, from SI units.
+// --qu, else none; C0 is its own too, from SI units. The band is wide
+// enough for their Q, so that no warning about the loss comes with it.
 TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
 {
     std::string table = MotionalTable();
-    const auto own = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    const auto own = Filter({"--bandwidth=1500", "--poles=4", "--json"}, table);
     ASSERT_EQ(own.exitCode, 0) << own.err;
     EXPECT_EQ(own.err, "");
     EXPECT_EQ(All(own.out, "id"), (std::vector<std::string>{"\"X1\"", "\"X3\"", "\"X6\"", "\"X8\""}));
@@ -273,7 +279,7 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
     // X3 without Rm takes its Qu, X6 without either takes --qu.
     table.replace(table.find(",21.05,"), 7, ",,");
     table.replace(table.find(",15.73,96257,"), 13, ",,,");
-    const auto mixed = Filter({"--bandwidth=500", "--poles=4", "--json", "--qu=50000"}, table);
+    const auto mixed = Filter({"--bandwidth=1500", "--poles=4", "--json", "--qu=50000"}, table);
     ASSERT_EQ(mixed.exitCode, 0) << mixed.err;
     EXPECT_EQ(All(mixed.out, "loss_from"),
               (std::vector<std::string>{"\"Rm\"", "\"Qu\"", "\"option\"", "\"Rm\""}));
@@ -282,12 +288,12 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
     EXPECT_NEAR(std::stod(rm.at(2)), 2 * 3.141592653589793 * 7027688 * 0.03429 / 50000, 1e-9);
 
     // More loss, more insertion loss; lossless without any of them.
-    const auto none = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    const auto none = Filter({"--bandwidth=1500", "--poles=4", "--json"}, table);
     EXPECT_EQ(All(none.out, "Rm_ohm").at(2), "null");
     EXPECT_EQ(All(none.out, "loss_from").at(2), "\"none\"");
     EXPECT_GT(std::stod(Field(mixed.out, "loss_dB")), std::stod(Field(none.out, "loss_dB")));
 
-    const auto text = Filter({"--bandwidth=500", "--poles=4", "--qu=50000"}, table);
+    const auto text = Filter({"--bandwidth=1500", "--poles=4", "--qu=50000"}, table);
     EXPECT_NE(text.out.find("Rm_ohm"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("  Qu\n"), std::string::npos);
     EXPECT_NE(text.out.find("  option\n"), std::string::npos);
@@ -295,12 +301,12 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
 
     // A C0 cell left empty: that crystal's C0 from --c0, else 0 with a warning.
     table.replace(table.find(",3.2514e-12"), 11, ",");
-    const auto noC0 = Filter({"--bandwidth=500", "--poles=4", "--json"}, table);
+    const auto noC0 = Filter({"--bandwidth=1500", "--poles=4", "--json"}, table);
     EXPECT_EQ(All(noC0.out, "C0_pF").at(0), "0");
     EXPECT_EQ(noC0.err,
               "ldfo-calc filter: warning: a crystal has no C0 and there is no --c0, so its C0 is "
               "taken as 0: the real filter will come out narrower\n");
-    const auto optionC0 = Filter({"--bandwidth=500", "--poles=4", "--json", "--c0=3,3"}, table);
+    const auto optionC0 = Filter({"--bandwidth=1500", "--poles=4", "--json", "--c0=3,3"}, table);
     EXPECT_EQ(All(optionC0.out, "C0_pF"),
               (std::vector<std::string>{"3.3", "3.2871", "3.265", "3.3342"}));
     EXPECT_EQ(optionC0.err, "");
@@ -312,6 +318,8 @@ TEST(FilterCommand, HelpExplainsIt)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("ripples strongly"), std::string::npos);
     EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
+    EXPECT_NE(help.out.find("--parts=E24 --parallel --tolerance=2 --fo-error=1"), std::string::npos);
+    EXPECT_NE(help.out.find("--measured=FILE"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }
 

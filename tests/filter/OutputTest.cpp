@@ -39,7 +39,8 @@ TEST(FilterOutput, JsonHasTheAgreedShape)
         R"("mesh_kHz": [0-9.]+, "coupling_pF": \[[0-9.]+\], "tuning_pF": \[(null|[0-9.]+), (null|[0-9.]+)\], )"
         R"("end_ohm": \[[0-9.]+, [0-9.]+\], "shunt_pF": \[[0-9.]+, [0-9.]+\], "source_ohm": 500, "load_ohm": 500, )"
         R"("design_bandwidth_Hz": 2400, "simulated": \{"bandwidth_Hz": [0-9.]+, "centre_kHz": [0-9.]+, )"
-        R"("ripple_dB": [0-9.e-]+, "loss_dB": [0-9.e-]+\}\})");
+        R"("ripple_dB": [0-9.e-]+, "loss_dB": [0-9.e-]+, "group_delay_us": \{"centre": [0-9.e-]+, "max": [0-9.e-]+, )"
+        R"("variation": [0-9.e-]+\}\}\})");
     EXPECT_TRUE(std::regex_match(json, shape)) << json;
     EXPECT_NE(json.find("\"tuning_pF\": [null, null]"), std::string::npos) << json;
 }

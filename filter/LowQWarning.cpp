@@ -1,0 +1,58 @@
+#include "LowQWarning.h"
+
+#include "Shortest.h"
+#include "Simulate.h"
+
+#include <algorithm>
+
+namespace filter {
+
+namespace {
+
+bool Lossless(const Circuit& circuit)
+{
+    return std::all_of(circuit.crystals.begin(), circuit.crystals.end(),
+                       [](const CrystalElements& crystal) { return crystal.lossOhm == 0; });
+}
+
+}  // namespace
+
+double LossRounding(const FilterDesign& design, const Request& request)
+{
+    if (Lossless(design.circuit))
+        return 0;
+    Circuit lossless = design.circuit;
+    for (auto& crystal : lossless.crystals)
+        crystal.lossOhm = 0;
+    const auto ideal = MeasureAsAsked(lossless, design.ladder, request);
+    if (!ideal)
+        return 0;
+    const double half = MiddleOfBand * request.bandwidthHz / 2;
+    const double centre = design.asked.Centre();
+    double deepest = 0;
+    constexpr int Intervals = 400;
+    for (int i = 0; i <= Intervals; ++i) {
+        const double hz = centre - half + 2 * half * i / Intervals;
+        const double lossy =
+            InsertionLossDb(MeshTransmission(design.circuit, hz)) - design.figures.lossDb;
+        const double clean = InsertionLossDb(MeshTransmission(lossless, hz)) - ideal->figures.lossDb;
+        deepest = std::max(deepest, lossy - clean);
+    }
+    return deepest;
+}
+
+std::optional<std::string> LowQWarning(const FilterDesign& design, const Request& request)
+{
+    if (Lossless(design.circuit))
+        return std::nullopt;
+    const double rounding = LossRounding(design, request);
+    const double loss = design.figures.lossDb;
+    if (!(rounding > RoundingLimitDb) && !(loss > LossLimitDb))
+        return std::nullopt;
+    return "warning: the crystals' Q is too low for this shape: in the middle of the band the "
+           "response lies up to "
+        + Shortest(rounding) + " dB below the lossless one, at a least loss of " + Shortest(loss)
+        + " dB; a wider band, fewer poles or crystals of higher Q would help";
+}
+
+}  // namespace filter
