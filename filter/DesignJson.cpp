@@ -15,17 +15,6 @@ std::string PicoFarad(const std::optional<double>& farad)
     return farad ? Shortest(*farad * 1e12) : "null";
 }
 
-template <typename Values, typename Format> std::string List(const Values& values, Format format)
-{
-    std::string list = "[";
-    for (const auto& value : values) {
-        if (list.size() > 1)
-            list += ", ";
-        list += format(value);
-    }
-    return list + ']';
-}
-
 }  // namespace
 
 std::string DesignJson(const FilterDesign& design)

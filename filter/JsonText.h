@@ -1,5 +1,5 @@
-// A UTF-8 text as a JSON string: quotes and backslashes escaped, control
-// characters as \u00XX.
+// The pieces of the JSON the filter writes: a UTF-8 text as a JSON string
+// (quotes and backslashes escaped, control characters as \u00XX), and a list.
 #pragma once
 
 #include <cstdio>
@@ -23,6 +23,18 @@ inline std::string JsonText(const std::string& text)
         }
     }
     return quoted + '"';
+}
+
+// [a, b, ...], each value written by `format`.
+template <typename Values, typename Format> std::string List(const Values& values, Format format)
+{
+    std::string list = "[";
+    for (const auto& value : values) {
+        if (list.size() > 1)
+            list += ", ";
+        list += format(value);
+    }
+    return list + ']';
 }
 
 }  // namespace filter

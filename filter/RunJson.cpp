@@ -13,17 +13,6 @@ namespace {
 // NaN (a changed circuit without a band) is null.
 std::string Number(double value) { return std::isfinite(value) ? Shortest(value) : "null"; }
 
-template <typename Values, typename Format> std::string List(const Values& values, Format format)
-{
-    std::string list = "[";
-    for (const auto& value : values) {
-        if (list.size() > 1)
-            list += ", ";
-        list += format(value);
-    }
-    return list + ']';
-}
-
 std::string PartsJson(const BuiltParts& parts, const FilterDesign& built)
 {
     const auto capacitor = [](const ChosenPart& part) {
