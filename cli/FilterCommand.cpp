@@ -174,11 +174,8 @@ int Write(const FilterCommandLine& line, const filter::FilterRun& run)
     const auto& design = run.Shown();
     if (!line.spicePath.empty() && !WriteFile(line.spicePath, filter::SpiceNetlist(design, run.title)))
         return CannotWrite(line.spicePath);
-    const filter::PlotBeside beside{run.built ? &*run.design : nullptr,
-                                    run.measured ? &run.measured->curve : nullptr};
     if (!line.plotPath.empty()
-        && !WriteFile(line.plotPath,
-                      filter::ResponsePlotSvg(design, line.request.bandwidthHz, run.title, beside)))
+        && !WriteFile(line.plotPath, filter::RunPlotSvg(run, line.request.bandwidthHz)))
         return CannotWrite(line.plotPath);
     if (line.json)
         std::cout << filter::RunJson(run) << '\n';
@@ -218,13 +215,7 @@ int RunFilterCommand(int argc, const char* const* argv)
         return 2;
     }
 
-    filter::CrystalChoice choice;
-    if (line.poles) {
-        choice.match =
-            sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
-        choice.group = line.group;
-    }
-    choice.c0PicoFarad = line.c0PicoFarad;
+    const filter::CrystalChoice choice = CrystalChoiceOf(line);
     filter::AsBuiltRequest asBuilt{line.parts, line.tolerance, std::nullopt};
     if (!line.measuredPath.empty()) {
         std::ifstream file(line.measuredPath, std::ios::binary);

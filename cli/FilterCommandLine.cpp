@@ -215,4 +215,16 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     return result;
 }
 
+filter::CrystalChoice CrystalChoiceOf(const FilterCommandLine& line)
+{
+    filter::CrystalChoice choice;
+    if (line.poles) {
+        choice.match =
+            sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
+        choice.group = line.group;
+    }
+    choice.c0PicoFarad = line.c0PicoFarad;
+    return choice;
+}
+
 }  // namespace cli

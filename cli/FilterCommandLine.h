@@ -6,6 +6,7 @@
 
 #include "filter/BuiltParts.h"
 #include "filter/Request.h"
+#include "filter/TableCrystals.h"
 #include "filter/Tolerance.h"
 
 #include <cstddef>
@@ -34,5 +35,9 @@ struct FilterCommandLine {
 
 // argv[0] is "filter".
 FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv);
+
+// Which crystals of the table the ladder takes: every sound one, or group K
+// of the matching that --poles asks for.
+filter::CrystalChoice CrystalChoiceOf(const FilterCommandLine& line);
 
 }  // namespace cli

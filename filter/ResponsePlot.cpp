@@ -301,4 +301,11 @@ std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, cons
     return svg;
 }
 
+std::string RunPlotSvg(const FilterRun& run, double requestedHz)
+{
+    const PlotBeside beside{run.built ? &*run.design : nullptr,
+                            run.measured ? &run.measured->curve : nullptr};
+    return ResponsePlotSvg(run.Shown(), requestedHz, run.title, beside);
+}
+
 }  // namespace filter

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Filter.h"
+#include "FilterRun.h"
 #include "MeasuredCurve.h"
 
 #include <string>
@@ -21,5 +22,9 @@ struct PlotBeside {
 
 std::string ResponsePlotSvg(const FilterDesign& design, double requestedHz, const std::string& title,
                             const PlotBeside& beside);
+
+// The picture of a run as `filter --plot` draws it: the filter as it will be
+// built, with the ideal design and the measured curve beside it when the run has them.
+std::string RunPlotSvg(const FilterRun& run, double requestedHz);
 
 }  // namespace filter
