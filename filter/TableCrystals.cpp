@@ -58,8 +58,13 @@ ChoiceResult ChooseCrystals(const sets::CrystalTable& table, const CrystalChoice
     bool everyC0Given = true;
     for (const std::size_t i : rows) {
         const sets::CrystalRow& row = table.rows[i];
-        Crystal crystal{Utf8(sets::RowId(table.header, row), table.format.encoding), row.Ld, row.Cd,
-                        row.Fo, choice.c0PicoFarad.value_or(0)};
+        Crystal crystal{Utf8(sets::RowId(table.header, row), table.format.encoding),
+                        row.Ld,
+                        row.Cd,
+                        row.Fo,
+                        choice.c0PicoFarad.value_or(0),
+                        {},
+                        {}};
         if (c0Column >= 0) {
             const auto c0 = HolderCapacitance(row.cells[c0Column], table.format.encoding);
             if (const auto* problem = std::get_if<std::string>(&c0))
