@@ -20,6 +20,7 @@
       discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
       columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
       rowNumber: 'Row', allCrystals: 'all sound crystals',
+      units: { kHz: 'kHz', Hz: 'Hz', dB: 'dB', pF: 'pF', mH: 'mH', ohm: 'Ω' },
       meshes: 'Meshes', couplings: 'Couplings', mesh: 'mesh', crystal: 'crystal', between: 'between', none: 'none',
       meshFrequency: 'mesh frequency fd', designBandwidth: 'design bandwidth', endResistance: 'end resistance R',
       shunt: 'shunt capacitor Cp', sourceLoad: 'source, load', simulated: 'Simulated', asked: 'asked',
@@ -51,6 +52,7 @@
       discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
       columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
       rowNumber: 'Строка', allCrystals: 'все годные кварцы',
+      units: { kHz: 'кГц', Hz: 'Гц', dB: 'дБ', pF: 'пФ', mH: 'мГн', ohm: 'Ом' },
       meshes: 'Контуры', couplings: 'Связи', mesh: 'контур', crystal: 'кварц', between: 'между', none: 'нет',
       meshFrequency: 'частота контуров fd', designBandwidth: 'расчётная полоса', endResistance: 'концевое сопротивление R',
       shunt: 'параллельный конденсатор Cp', sourceLoad: 'источник, нагрузка', simulated: 'Моделирование', asked: 'задано',
@@ -83,7 +85,7 @@
   const decimal = browserDecimal();
   const number = (digits) => new Intl.NumberFormat(navigator.languages, Object.assign({ useGrouping: false, signDisplay: 'negative' }, digits));
   const FORMATS = {
-    ld: number({ maximumSignificantDigits: 4 }),
+    ld: number({ minimumSignificantDigits: 4, maximumSignificantDigits: 4 }),
     kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
     hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
   };
@@ -261,8 +263,10 @@
   }
 
   // ---- Showing a result ------------------------------------------------
+  let shownVersion = -1;
   function show(result, question) {
     lastResult = result;
+    shownVersion = version;
     results = new Array(state.set.rows.length).fill(null);
     result.rows.forEach((row, index) => {
       results[question.rowNumbers[index] - 1] = row;
@@ -393,11 +397,12 @@
     setText(byId('design-title'), filter.title);
     const d = filter.design;
     const texts = t();
-    const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, 'Ld (mH)', 'Fo (kHz)', 'C0 (pF)', 'Ct (pF)'],
+    const u = texts.units;
+    const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
       d.crystals.map((crystal, index) => [String(index + 1), crystal.id, exact(crystal.Ld_mH), exact(crystal.Fo_kHz),
         exact(crystal.C0_pF), d.tuning_pF[index] === null ? texts.none : exact(d.tuning_pF[index])]));
     meshes.id = 'meshes';
-    const couplings = plainTable(texts.couplings, [texts.between, 'CK (pF)'],
+    const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
       d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, exact(value)]));
     couplings.id = 'couplings';
     for (const part of [meshes, couplings]) {
@@ -408,20 +413,20 @@
     }
     const f = state.filter;
     const last = d.crystals.length;
-    const shunts = (d.shunt_pF || []).map((value) => (value === null ? texts.none : exact(value) + ' pF')).join(', ');
+    const shunts = (d.shunt_pF || []).map((value) => (value === null ? texts.none : `${exact(value)} ${u.pF}`)).join(', ');
     const figures = [
-      [texts.meshFrequency, exact(d.mesh_kHz) + ' kHz'],
-      [texts.designBandwidth, exact(d.design_bandwidth_Hz) + ' Hz'],
-      [texts.endResistance, `${exact(d.end_ohm[0])} Ω (${texts.mesh} 1), ${exact(d.end_ohm[1])} Ω (${texts.mesh} ${last})`],
-      [texts.sourceLoad, `${exact(d.source_ohm)} Ω, ${exact(d.load_ohm)} Ω`],
+      [texts.meshFrequency, `${exact(d.mesh_kHz)} ${u.kHz}`],
+      [texts.designBandwidth, `${exact(d.design_bandwidth_Hz)} ${u.Hz}`],
+      [texts.endResistance, `${exact(d.end_ohm[0])} ${u.ohm} (${texts.mesh} 1), ${exact(d.end_ohm[1])} ${u.ohm} (${texts.mesh} ${last})`],
+      [texts.sourceLoad, `${exact(d.source_ohm)} ${u.ohm}, ${exact(d.load_ohm)} ${u.ohm}`],
     ];
     if (shunts)
       figures.push([texts.shunt, shunts]);
     figures.push(
-      [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} Hz (${texts.asked} ${f.bandwidth} Hz)`],
-      [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} kHz (fd ${exact(d.mesh_kHz)} kHz)`],
-      [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} dB` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} dB)` : '')],
-      [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} dB`]);
+      [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
+      [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
+      [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+      [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`]);
     const list = document.createElement('dl');
     list.className = 'figures';
     for (const [name, value] of figures) {
@@ -482,7 +487,16 @@
 
   const ui = { row: 0, column: 0, anchorRow: 0, anchorColumn: 0, editing: false, before: null, beforeRaw: undefined, lengthBefore: 0, tabColumn: null };
 
+  // Fixed widths: the rows built as the grid scrolls never move a column.
+  const RESULT_WIDTHS = { Ld: 5.5, Cd: 5.5, Fo: 8, offset: 6.5, group: 4.5, note: 26 };
+  function columnWidth(column) {
+    if (column >= editable.length)
+      return RESULT_WIDTHS[RESULT_KEYS[column - editable.length]];
+    return state.set.kind === 'typed' && editable[column] === 0 ? 6 : 7.5;
+  }
+
   function buildHead() {
+    let total = 3.2;
     gridHead.textContent = '';
     const corner = document.createElement('th');
     corner.className = 'rownum';
@@ -495,9 +509,12 @@
       th.setAttribute('role', 'columnheader');
       th.textContent = columnName(column);
       th.title = th.textContent;
-      th.style.width = column >= editable.length ? (RESULT_KEYS[column - editable.length] === 'note' ? '22em' : RESULT_KEYS[column - editable.length] === 'group' ? '5em' : '8em') : '7.5em';
+      const width = columnWidth(column);
+      th.style.width = `${width}em`;
+      total += width;
       gridHead.append(th);
     }
+    byId('grid').style.width = `${total}em`;
     byId('grid').setAttribute('aria-colcount', String(columnCount() + 1));
     for (const tr of built.values())
       tr.remove();
@@ -1387,5 +1404,5 @@
     startEngine();
 
   // For the tests and the measurements: the engine's newest answer.
-  window.workbench = { current: () => current(), version: () => version, ready: () => engine !== null };
+  window.workbench = { current: () => current(), settled: () => engine !== null && shownVersion === version };
 })();
