@@ -458,6 +458,7 @@
   // Only the rows in view (and a margin) are built; a fixed row height
   // places them. Row elements are reused in place, so that a box being
   // edited never loses its focus to a redraw.
+  const grid = byId('grid');
   const gridScroll = byId('grid-scroll');
   const gridBody = byId('grid-body');
   const gridHead = byId('grid-head');
@@ -514,8 +515,8 @@
       total += width;
       gridHead.append(th);
     }
-    byId('grid').style.width = `${total}em`;
-    byId('grid').setAttribute('aria-colcount', String(columnCount() + 1));
+    grid.style.width = `${total}em`;
+    grid.setAttribute('aria-colcount', String(columnCount() + 1));
     for (const tr of built.values())
       tr.remove();
     built = new Map();
@@ -621,66 +622,54 @@
   }
 
   // Builds the rows in view and refreshes every built row (all = true) or
-  // only the new ones.
+  // only the new ones. The row holding the focus stays built wherever it
+  // is, and spacers keep every built row at its place.
+  let gaps = [];
   function renderGrid(all) {
     const count = state.set.rows.length;
-    byId('grid').setAttribute('aria-rowcount', String(count + 1));
+    grid.setAttribute('aria-rowcount', String(count + 1));
     const headHeight = gridHead.offsetHeight || rowHeight;
     const top = Math.max(0, gridScroll.scrollTop - headHeight);
     const view = gridScroll.clientHeight || 600;
-    let first = Math.max(0, Math.floor(top / rowHeight) - ROW_MARGIN);
-    let end = Math.min(count, Math.ceil((top + view) / rowHeight) + ROW_MARGIN);
-    // The active row stays built, so that the focus never falls out of the grid.
-    const keep = Math.min(ui.row, count - 1);
+    const first = Math.max(0, Math.floor(top / rowHeight) - ROW_MARGIN);
+    const end = Math.min(count, Math.ceil((top + view) / rowHeight) + ROW_MARGIN);
+    const focused = document.activeElement && document.activeElement.closest ? document.activeElement.closest('#grid-body tr') : null;
     for (const [index, tr] of built)
-      if (index >= count || ((index < first || index >= end) && index !== keep)) {
-        if (tr.contains(document.activeElement) && index < count)
-          continue;
+      if (index >= count || ((index < first || index >= end) && tr !== focused)) {
         tr.remove();
         built.delete(index);
+      } else if (all) {
+        fillRow(tr, index);
       }
-    let before = topSpacer.nextSibling;
-    const indices = [...built.keys()].sort((a, b) => a - b);
-    let at = 0;
-    const wanted = [];
-    for (let index = first; index < end; index++)
-      wanted.push(index);
-    if (keep >= 0 && (keep < first || keep >= end))
-      wanted.push(keep);
-    for (const index of indices)
-      if (!wanted.includes(index))
-        wanted.push(index);
-    wanted.sort((a, b) => a - b);
-    // Insert missing rows in order without moving the built ones.
-    for (const index of wanted) {
-      while (at < indices.length && indices[at] < index) {
-        before = built.get(indices[at]).nextSibling;
-        at++;
-      }
-      if (built.has(index)) {
-        if (all)
-          fillRow(built.get(index), index);
-        before = built.get(index).nextSibling;
-        while (at < indices.length && indices[at] <= index)
-          at++;
+    for (const gap of gaps)
+      gap.remove();
+    gaps = [];
+    let sorted = [...built.keys()].sort((a, b) => a - b);
+    let next = 0;
+    for (let index = first; index < end; index++) {
+      while (next < sorted.length && sorted[next] < index)
+        next++;
+      if (built.has(index))
         continue;
-      }
       const tr = buildRow(index);
-      gridBody.insertBefore(tr, before);
+      gridBody.insertBefore(tr, next < sorted.length ? built.get(sorted[next]) : bottomSpacer);
       built.set(index, tr);
     }
-    const sorted = [...built.keys()].sort((a, b) => a - b);
-    const low = sorted.length ? sorted[0] : 0;
-    const high = sorted.length ? sorted[sorted.length - 1] + 1 : 0;
-    // Rows built far from the window (the active one) leave their gap unfilled; it is small.
-    topSpacer.style.height = `${low * rowHeight}px`;
-    topSpacer.firstChild.style.height = `${low * rowHeight}px`;
-    const rest = Math.max(0, (count - high) * rowHeight - (high - low - sorted.length) * 0);
-    bottomSpacer.style.height = `${rest}px`;
-    bottomSpacer.firstChild.style.height = `${rest}px`;
-    topSpacer.hidden = low === 0;
-    bottomSpacer.hidden = rest === 0;
+    sorted = [...built.keys()].sort((a, b) => a - b);
+    for (let i = 1; i < sorted.length; i++)
+      if (sorted[i] > sorted[i - 1] + 1) {
+        const gap = spacer();
+        sizeSpacer(gap, (sorted[i] - sorted[i - 1] - 1) * rowHeight);
+        gridBody.insertBefore(gap, built.get(sorted[i]));
+        gaps.push(gap);
+      }
+    sizeSpacer(topSpacer, sorted.length ? sorted[0] * rowHeight : 0);
+    sizeSpacer(bottomSpacer, sorted.length ? (count - sorted[sorted.length - 1] - 1) * rowHeight : 0);
     measureRowHeight();
+  }
+  function sizeSpacer(tr, height) {
+    tr.hidden = height === 0;
+    tr.firstChild.style.height = `${height}px`;
   }
   function measureRowHeight() {
     const any = built.values().next().value;
@@ -797,16 +786,21 @@
   }
   function applyRemoval(edit, forward) {
     const rows = state.set.rows;
+    // The shown results move with their rows until the new answer comes.
     if (forward) {
-      for (let i = edit.removed.length - 1; i >= 0; i--)
+      for (let i = edit.removed.length - 1; i >= 0; i--) {
         rows.splice(edit.removed[i].index, 1);
+        results.splice(edit.removed[i].index, 1);
+      }
       if (rows.length === 0)
         rows.push(blankRow(state.set.header.length));
     } else {
       if (edit.leftBlank)
         rows.length = 0;
-      for (const removed of edit.removed)
+      for (const removed of edit.removed) {
         rows.splice(removed.index, 0, removed.row);
+        results.splice(removed.index, 0, null);
+      }
     }
   }
   function apply(edit, forward) {
@@ -1010,7 +1004,8 @@
         ui.anchorColumn = 0;
         moveTo(state.set.rows.length - 1, columnCount() - 1, true);
       }
-      return;
+      if (key !== 'Home' && key !== 'End')
+        return;
     }
     if (key === 'Enter') {
       event.preventDefault();
@@ -1122,8 +1117,22 @@
     if (at && (at.row !== ui.row || at.column !== ui.column)) {
       commit();
       moveTo(at.row, at.column);
+    } else if (at && !ui.editing && event.target instanceof HTMLInputElement) {
+      event.target.select();
     }
   }
+  // Undo and redo reach the grid's edits from anywhere but another text box.
+  document.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || grid.contains(event.target))
+      return;
+    if (event.target.closest && event.target.closest('input, textarea, select'))
+      return;
+    const lower = event.key.toLowerCase();
+    if (lower === 'z' || lower === 'y' || lower === 'я' || lower === 'н') {
+      event.preventDefault();
+      undo(lower === 'y' || lower === 'н' || event.shiftKey);
+    }
+  });
   function onGridFocusOut(event) {
     if (!byId('grid').contains(event.relatedTarget))
       commit();
@@ -1145,7 +1154,6 @@
     event.clipboardData.setData('text/plain', copyBlock());
   }
 
-  const grid = byId('grid');
   grid.addEventListener('keydown', onGridKeyDown);
   grid.addEventListener('mousedown', onGridMouseDown);
   grid.addEventListener('dblclick', onGridDoubleClick);
