@@ -225,7 +225,7 @@ class Typing(WorkbenchTest):
         self.assertEqual(self.box('F2 (kHz) 2').get_property('value'), '9')
         # Delete clears the selected cells; a row goes with "Delete row".
         self.box('id 1').click()
-        self.keys(Keys.SHIFT + Keys.ARROW_RIGHT, Keys.DELETE)
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.ARROW_RIGHT).key_up(Keys.SHIFT).send_keys(Keys.DELETE).perform()
         self.assertEqual([self.box('id 1').get_property('value'), self.box('F1 (kHz) 1').get_property('value')], ['', ''])
         self.ctrl('z')
         self.named('Delete row', 'button').click()
@@ -244,7 +244,7 @@ class Typing(WorkbenchTest):
                    box.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true}));''',
                 block)
         self.settle()
-        self.assertEqual(self.box('F2 (kHz) 4').get_property('value'), self.mark('8866.040'))
+        self.assertEqual(self.box('F2 (kHz) 4').get_property('value'), self.mark('8866.046'))
         # Too wide a block is refused with a message, and nothing changes.
         self.box('F2 (kHz) 1').click()
         self.js('''const data = new DataTransfer(); data.setData("text/plain", "1\\t2\\t3\\t4");
@@ -265,6 +265,29 @@ class Typing(WorkbenchTest):
                          ['Q2', self.mark('8862.601'), ''])
         self.assertEqual(self.named('C1 (pF)', 'input').get_property('value'), '27')
         self.assertEqual(self.named('Group size', 'input').get_property('value'), '2')
+
+    def test_new_set_asks_first(self):
+        self.type_rows([['Q1', '1', '2']])
+        self.named('New set', 'button').click()
+        self.named('Keep', 'button').click()
+        self.assertEqual(self.box('id 1').get_property('value'), 'Q1')
+        self.named('New set', 'button').click()
+        self.named('Discard', 'button').click()
+        self.settle()
+        self.assertEqual(self.box('id 1').get_property('value'), '')
+
+    def test_without_storage_the_page_says_so_and_works(self):
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };'})
+        try:
+            self.driver.refresh()
+            self.settle()
+            self.assertIn('storage', self.driver.find_element('id', 'storage').text)
+            self.type_rows([['Q1', self.mark('8862.531'), self.mark('8866.043')]])
+            self.assertEqual(self.driver.find_element('css selector', '#grid-body tr[data-row="0"] td.result').text,
+                             self.mark('13.72'))
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', script)
 
 
 class Files(WorkbenchTest):

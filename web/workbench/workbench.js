@@ -146,11 +146,18 @@
       showStorageProblem();
     }
   }
-  // Typing keeps a cell's text within a moment; a commit keeps it at once.
+  // A keystroke is kept at once in a set of ordinary size; in a large one
+  // within a moment (and when the page goes), so that typing never waits.
   function persistSoon() {
-    if (!persistTimer)
+    if (state.set.rows.length < 2000)
+      persistNow();
+    else if (!persistTimer)
       persistTimer = setTimeout(persistNow, 150);
   }
+  window.addEventListener('pagehide', () => {
+    if (persistTimer)
+      persistNow();
+  });
   function showStorageProblem() {
     const box = byId('storage');
     box.textContent = t().noStorage;
