@@ -282,12 +282,21 @@
     renderGrid(true);
     showProblems(result.optionProblems || {});
     showGroups(result);
-    byId('set-plot').innerHTML = result.setPlotSvg || '';
+    showSvg(byId('set-plot'), result.setPlotSvg);
     showFilter(result.filter);
     showSetName();
     document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
   }
   let plotRows = [];
+
+  // A plot is parsed again only when its text changed.
+  function showSvg(box, svg) {
+    svg = svg || '';
+    if (box.svgText !== svg) {
+      box.innerHTML = svg;
+      box.svgText = svg;
+    }
+  }
 
   function showProblems(problems) {
     for (const key of ['C1', 'C2', 'C3', 'Cs']) {
@@ -383,10 +392,11 @@
     const warnings = byId('design-warnings');
     body.textContent = '';
     warnings.textContent = '';
-    byId('response-plot').textContent = '';
     const hasDesign = !!(filter && filter.ok);
     for (const id of ['save-json', 'save-netlist', 'save-response-plot'])
       byId(id).disabled = !hasDesign;
+    if (!hasDesign)
+      showSvg(byId('response-plot'), '');
     if (!filter) {
       setText(byId('design-title'), t().noFilter);
       return;
@@ -444,7 +454,7 @@
       list.append(dt, dd);
     }
     body.prepend(list);
-    byId('response-plot').innerHTML = filter.responseSvg || '';
+    showSvg(byId('response-plot'), filter.responseSvg);
     design.hidden = false;
   }
 
