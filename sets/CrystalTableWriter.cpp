@@ -25,7 +25,7 @@ void CrystalTableWriter::Write(const CrystalRow& row, std::optional<std::size_t>
                                                : std::string_view());
     if (row.HasResult()) {
         writer_.NumberCell(row.Ld);
-        writer_.NumberCell(row.Cd * 1000);  // fF
+        writer_.NumberCell(CdFemtoFarad(row.Cd));
         writer_.NumberCell(row.Fo);
     } else {
         for (int i = 0; i < 3; ++i)

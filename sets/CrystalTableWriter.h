@@ -12,6 +12,9 @@
 
 namespace sets {
 
+// Cd as the table writes it: in fF, from the road's pF.
+inline double CdFemtoFarad(double cdPicoFarad) { return cdPicoFarad * 1000; }
+
 class CrystalTableWriter {
 public:
     CrystalTableWriter(std::ostream& out, const TableFormat& format, const TableHeader& header,

@@ -85,8 +85,11 @@ std::string TickText(double value, double step)
 }
 
 // Past ten groups the colours come round again, on another shape.
-std::string Mark(double x, double y, double r, std::size_t group, const char* fill, const char* stroke)
+// `row` is the data row number a crystal's mark carries; 0 for none.
+std::string Mark(double x, double y, double r, std::size_t group, const char* fill, const char* stroke,
+                 long row = 0)
 {
+    const std::string dataRow = row > 0 ? " data-row=\"" + std::to_string(row) + "\"" : std::string();
     const std::string style =
         std::string("\" fill=\"") + fill + "\" stroke=\"" + stroke + "\" stroke-width=\"1.5\"/>\n";
     const auto point = [](double px, double py) {
@@ -94,28 +97,37 @@ std::string Mark(double x, double y, double r, std::size_t group, const char* fi
     };
     switch (group == 0 ? 0 : (group - 1) / std::size(GroupColours) % 4) {
     case 1:
-        return "<rect x=\"" + Format("%.1f", x - r) + "\" y=\"" + Format("%.1f", y - r) + "\" width=\""
-            + Format("%.1f", 2 * r) + "\" height=\"" + Format("%.1f", 2 * r) + style;
+        return "<rect" + dataRow + " x=\"" + Format("%.1f", x - r) + "\" y=\"" + Format("%.1f", y - r)
+            + "\" width=\"" + Format("%.1f", 2 * r) + "\" height=\"" + Format("%.1f", 2 * r) + style;
     case 2:
-        return "<polygon points=\"" + point(x, y - 1.2 * r) + point(x + 1.1 * r, y + 0.8 * r)
-            + point(x - 1.1 * r, y + 0.8 * r) + style;
+        return "<polygon" + dataRow + " points=\"" + point(x, y - 1.2 * r)
+            + point(x + 1.1 * r, y + 0.8 * r) + point(x - 1.1 * r, y + 0.8 * r) + style;
     case 3:
-        return "<polygon points=\"" + point(x, y - 1.3 * r) + point(x + 1.3 * r, y)
+        return "<polygon" + dataRow + " points=\"" + point(x, y - 1.3 * r) + point(x + 1.3 * r, y)
             + point(x, y + 1.3 * r) + point(x - 1.3 * r, y) + style;
     default:
-        return "<circle cx=\"" + Format("%.1f", x) + "\" cy=\"" + Format("%.1f", y) + "\" r=\""
-            + Format("%.1f", r) + style;
+        return "<circle" + dataRow + " cx=\"" + Format("%.1f", x) + "\" cy=\"" + Format("%.1f", y)
+            + "\" r=\"" + Format("%.1f", r) + style;
     }
 }
 
-double Median(std::vector<double> values)
+}  // namespace
+
+std::optional<double> MedianFoKHz(const CrystalTable& table)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    std::vector<double> fos;
+    for (const auto& row : table.rows) {
+        if (row.IsSound())
+            fos.push_back(row.Fo);
+    }
+    if (fos.empty())
+        return std::nullopt;
+    std::sort(fos.begin(), fos.end());
+    const std::size_t middle = fos.size() / 2;
+    return fos.size() % 2 ? fos[middle] : (fos[middle - 1] + fos[middle]) / 2;
 }
 
-}  // namespace
+double FoOffsetHz(double foKHz, double medianFoKHz) { return (foKHz - medianFoKHz) * 1000; }
 
 std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& groups)
 {
@@ -147,14 +159,11 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
     const double width = left + plotWidth + 30 + legendWidth, height = top + plotHeight + bottom;
     const double radius = 5 - 2 * many, fontSize = 12 - 3 * many;
 
-    std::vector<double> fos;
-    for (const std::size_t i : sound)
-        fos.push_back(table.rows[i].Fo);
-    const double medianFo = sound.empty() ? 0 : Median(fos);
+    const double medianFo = MedianFoKHz(table).value_or(0);
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     for (std::size_t k = 0; k < sound.size(); ++k) {
         const auto& row = table.rows[sound[k]];
-        const double x = (row.Fo - medianFo) * 1000;
+        const double x = FoOffsetHz(row.Fo, medianFo);
         xLow = k == 0 ? x : std::min(xLow, x), xHigh = k == 0 ? x : std::max(xHigh, x);
         yLow = k == 0 ? row.Ld : std::min(yLow, row.Ld),
         yHigh = k == 0 ? row.Ld : std::max(yHigh, row.Ld);
@@ -214,7 +223,7 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
     for (std::size_t g = 0; g < groups.size(); ++g) {
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         for (const std::size_t i : groups[g].rows) {
-            const double x = px((table.rows[i].Fo - medianFo) * 1000), y = py(table.rows[i].Ld);
+            const double x = px(FoOffsetHz(table.rows[i].Fo, medianFo)), y = py(table.rows[i].Ld);
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
         const char* colour = GroupColours[g % std::size(GroupColours)];
@@ -250,13 +259,13 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
     std::vector<std::pair<double, double>> marks;
     for (const std::size_t i : sound) {
         const auto& row = table.rows[i];
-        const double x = px((row.Fo - medianFo) * 1000), y = py(row.Ld);
+        const double x = px(FoOffsetHz(row.Fo, medianFo)), y = py(row.Ld);
         marks.emplace_back(x, y);
         taken.push_back({x - radius, y - radius, x + radius, y + radius});
         const bool grouped = groupOf[i] != 0;
         const char* colour =
             grouped ? GroupColours[(groupOf[i] - 1) % std::size(GroupColours)] : NoGroupColour;
-        add(Mark(x, y, radius, groupOf[i], grouped ? colour : "white", colour));
+        add(Mark(x, y, radius, groupOf[i], grouped ? colour : "white", colour, row.number));
     }
     add("<g font-size=\"" + Format("%.1f", fontSize) + "\" fill=\"#222\">\n");
     for (std::size_t k = 0; k < sound.size(); ++k) {

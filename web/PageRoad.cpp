@@ -1,6 +1,8 @@
 // The page's way into the calculation. The page speaks UTF-8; the road runs
 // on code page 1251 texts, exactly as in the window, and its answer (the
 // result line, or the text the error box shows) comes back in UTF-8.
+#include "BrowserDecimalSymbol.h"
+
 #include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 #include "calc/ErrorText.h"
@@ -31,11 +33,7 @@ extern "C" {
 // (its code page 1251 byte).
 EMSCRIPTEN_KEEPALIVE int ldfo_set_decimal_symbol(const char* utf8Symbol)
 {
-    const std::string_view symbol(utf8Symbol);
-    const std::string cp1251 = calc::Utf8ToCp1251(symbol);
-    const bool lackedBy1251 = cp1251 == "?" && symbol != "?";
-    calc::SetDecimalSeparator(lackedBy1251 ? '.' : calc::DecimalSeparatorFromSymbol(cp1251.c_str()));
-    return static_cast<unsigned char>(calc::DecimalSeparator());
+    return static_cast<unsigned char>(web::UseBrowserDecimalSymbol(utf8Symbol));
 }
 
 // The Calculate command on the six field texts, C1 C2 C3 Cs F1 F2, laid end

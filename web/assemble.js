@@ -1,13 +1,20 @@
-// Builds the one self-contained page: the template with the style, the
-// module (its WebAssembly inside, base64), the page script, the picture
-// and the icon put in place.
-//   node assemble.js TEMPLATE CSS MODULE_JS PAGE_JS SCHEMATIC_PNG ICON_PNG OUT
+// Builds one self-contained page: a template whose marks are filled from
+// files, each in the form the page needs.
+//   node assemble.js TEMPLATE OUT MARK=KIND:FILE[,FILE...] ...
+// KIND is
+//   text     the files as they are
+//   script   the files as they are, one after the other, for inside <script>
+//   base64   the file in base64, for a data: address
+//   module   an emscripten module (its script, its .wasm): both gzipped, in
+//            base64, in two inert script elements, engine-module and
+//            engine-wasm, for a page that starts it after its first paint
 'use strict';
 const fs = require('fs');
+const zlib = require('zlib');
 
-const [template, css, moduleJs, pageJs, schematic, icon, out] = process.argv.slice(2);
-if (!out) {
-  console.error('usage: node assemble.js TEMPLATE CSS MODULE_JS PAGE_JS SCHEMATIC_PNG ICON_PNG OUT');
+const [template, out, ...fills] = process.argv.slice(2);
+if (!out || fills.length === 0) {
+  console.error('usage: node assemble.js TEMPLATE OUT MARK=KIND:FILE[,FILE...] ...');
   process.exit(2);
 }
 
@@ -19,19 +26,29 @@ const scriptText = (path) => {
     throw new Error(`${path} holds "</script"`);
   return code;
 };
-const parts = {
-  '@PAGE_CSS@': text(css),
-  '@MODULE_JS@': scriptText(moduleJs),
-  '@PAGE_JS@': scriptText(pageJs),
-  '@SCHEMATIC_PNG@': fs.readFileSync(schematic).toString('base64'),
-  '@ICON_PNG@': fs.readFileSync(icon).toString('base64'),
+const packed = (path) => zlib.gzipSync(fs.readFileSync(path), { level: 9 }).toString('base64');
+const kinds = {
+  text: (paths) => paths.map(text).join('\n'),
+  script: (paths) => paths.map(scriptText).join('\n'),
+  base64: (paths) => paths.map((path) => fs.readFileSync(path).toString('base64')).join(''),
+  module: ([script, wasm]) =>
+    `<script type="application/octet-stream" id="engine-module" data-encoding="gzip base64">${packed(script)}</script>\n`
+    + `<script type="application/octet-stream" id="engine-wasm" data-encoding="gzip base64">${packed(wasm)}</script>`,
 };
 
 let page = text(template);
-for (const [mark, part] of Object.entries(parts)) {
+const marks = new Set(page.match(/@[A-Z0-9_]+@/g) || []);
+for (const fill of fills) {
+  const found = /^(@[A-Z0-9_]+@)=([a-z0-9]+):(.+)$/.exec(fill);
+  if (!found || !kinds[found[2]])
+    throw new Error(`not MARK=KIND:FILE: ${fill}`);
+  const [, mark, kind, paths] = found;
   if (!page.includes(mark))
     throw new Error(`${template} has no ${mark}`);
-  page = page.split(mark).join(part);
+  page = page.split(mark).join(kinds[kind](paths.split(',')));
+  marks.delete(mark);
 }
+if (marks.size > 0)
+  throw new Error(`${template}: ${[...marks].join(' ')} not filled`);
 fs.writeFileSync(out + '.tmp', page);
 fs.renameSync(out + '.tmp', out);

@@ -3,7 +3,10 @@
 // given precision; musl's printf converts exactly and rounds to nearest,
 // ties to even, as std::to_chars does, and writes the same "d.ddde+XX".
 // Force-included into the calculation only where the library lacks it.
+// The shortest form and the reading of a double come from ShortestDouble.h.
 #pragma once
+
+#include "ShortestDouble.h"
 
 #include <charconv>
 #include <cstdio>
@@ -23,6 +26,16 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     for (int i = 0; i < length; ++i)
         first[i] = text[i];
     return {first + length, errc{}};
+}
+
+inline to_chars_result to_chars(char* first, char* last, double value)
+{
+    return ldfo_compat::ShortestToChars(first, last, value);
+}
+
+inline from_chars_result from_chars(const char* first, const char* last, double& value)
+{
+    return ldfo_compat::ShortestFromChars(first, last, value);
 }
 
 }  // namespace std

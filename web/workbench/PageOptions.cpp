@@ -1,0 +1,88 @@
+#include "PageOptions.h"
+
+#include <vector>
+
+namespace workbench {
+
+namespace {
+
+class Arguments {
+public:
+    explicit Arguments(const char* command) { texts_.emplace_back(command); }
+
+    void Add(const std::string& text) { texts_.push_back(text); }
+    // The option with its text, unless the text is empty.
+    void AddGiven(const char* option, const std::string& text)
+    {
+        if (!text.empty())
+            texts_.push_back(option + text);
+    }
+
+    int Count() const { return static_cast<int>(texts_.size()); }
+    std::vector<const char*> Argv() const
+    {
+        std::vector<const char*> argv;
+        for (const auto& text : texts_)
+            argv.push_back(text.c_str());
+        return argv;
+    }
+
+private:
+    std::vector<std::string> texts_;
+};
+
+// Every jig text goes in, an empty one too: an empty field is a text the
+// road refuses, as an empty --C1= is.
+void AddJig(Arguments& arguments, const JigTexts& jig)
+{
+    arguments.Add("--C1=" + jig.C1);
+    arguments.Add("--C2=" + jig.C2);
+    arguments.Add("--C3=" + jig.C3);
+    arguments.Add("--Cs=" + jig.Cs);
+}
+
+void AddTolerances(Arguments& arguments, const MatchTexts& match)
+{
+    arguments.AddGiven("--ld-tolerance=", match.ldTolerance);
+    arguments.AddGiven("--max-spread=", match.maxSpread);
+}
+
+}  // namespace
+
+cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<MatchTexts>& match)
+{
+    Arguments arguments("set");
+    AddJig(arguments, jig);
+    if (match && !match->size.empty()) {
+        arguments.Add("--match=" + match->size);
+        AddTolerances(arguments, *match);
+    }
+    const auto argv = arguments.Argv();
+    return cli::ParseSetCommandLine(arguments.Count(), argv.data());
+}
+
+cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts& match,
+                                          const FilterTexts& filter)
+{
+    Arguments arguments("filter");
+    AddJig(arguments, jig);
+    arguments.AddGiven("--bandwidth=", filter.bandwidth);
+    arguments.AddGiven("--type=", filter.type);
+    // The ripple field is the Chebyshev's alone; the page disables it otherwise.
+    if (filter.type.empty() || filter.type == "chebyshev")
+        arguments.AddGiven("--ripple=", filter.ripple);
+    arguments.AddGiven("--qu=", filter.qu);
+    arguments.AddGiven("--termination=", filter.termination);
+    arguments.AddGiven("--c0=", filter.c0);
+    if (!match.size.empty()) {
+        arguments.Add("--poles=" + match.size);
+        arguments.AddGiven("--group=", filter.group);
+        AddTolerances(arguments, match);
+    }
+    if (filter.fit)
+        arguments.Add("--fit");
+    const auto argv = arguments.Argv();
+    return cli::ParseFilterCommandLine(arguments.Count(), argv.data());
+}
+
+}  // namespace workbench

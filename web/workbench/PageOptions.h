@@ -1,0 +1,37 @@
+// The page's option fields as the command line's options: each becomes the
+// argument ldfo-calc would be given and goes through ldfo-calc's own
+// parser, so that the page takes, refuses and explains them alike. The
+// decimal separator is the browser's, set beforehand, in place of
+// --separator.
+#pragma once
+
+#include "FilterCommandLine.h"
+#include "SetCommandLine.h"
+
+#include <optional>
+#include <string>
+
+namespace workbench {
+
+struct JigTexts {
+    std::string C1, C2, C3, Cs;  // UTF-8, as typed
+};
+
+struct MatchTexts {
+    std::string size, ldTolerance, maxSpread;  // an empty size: no matching
+};
+
+struct FilterTexts {
+    std::string group, type, bandwidth, ripple, qu, termination, c0;  // empty: not given
+    bool fit = false;
+};
+
+// `ldfo-calc set --C1=... --match=... --ld-tolerance=... --max-spread=...`
+cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<MatchTexts>& match);
+
+// `ldfo-calc filter` with the same jig and matching, the group of the
+// matching as --poles and --group.
+cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts& match,
+                                          const FilterTexts& filter);
+
+}  // namespace workbench

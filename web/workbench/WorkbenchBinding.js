@@ -1,0 +1,15 @@
+// Linked into the workbench module (--post-js): the module's entry points
+// as the worker calls them, with the design's JSON also parsed for the page.
+
+// { ok, format, header, rows, resultColumns } or { ok: false, message }.
+Module['open'] = function (bytes) {
+  return Module['openTable'](bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes));
+};
+
+// Everything the page shows for its model (see engine.js).
+Module['compute'] = function (model) {
+  var result = Module['computeModel'](model);
+  if (result['filter'] && result['filter']['ok'])
+    result['filter']['design'] = JSON.parse(result['filter']['json']);
+  return result;
+};

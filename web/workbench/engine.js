@@ -1,0 +1,202 @@
+// The workbench's engine: the module of sets/ and filter/ (WorkbenchEntry.cpp)
+// started in a Web Worker, so that typing never waits on a computation, and
+// reached through promises. The page carries the module gzipped in base64
+// (assemble.js); it is unpacked in the worker, after the first paint. Where
+// no worker can start, the module runs on the page's own thread.
+//
+//   const engine = await WorkbenchEngine.start();
+//   await engine.setDecimalSymbol(',')  -> the separator in force
+//   await engine.open(uint8Array)       -> the table as read, or its message
+//   await engine.compute(model)         -> everything the page shows
+// A compute() superseded by a later one resolves with { stale: true }.
+'use strict';
+var WorkbenchEngine = (function () {
+  // The host of the module, in the worker or on the page; `texts` are the
+  // module's script and WebAssembly, gzipped, in base64.
+  function host(scope, texts) {
+    function bytesOf(base64) {
+      const binary = atob(base64);
+      const bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i)
+        bytes[i] = binary.charCodeAt(i);
+      return bytes;
+    }
+    async function unpacked(base64) {
+      const stream = new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Uint8Array(await new Response(stream).arrayBuffer());
+    }
+    const ready = (async function () {
+      const [script, wasm] = await Promise.all([unpacked(texts.script), unpacked(texts.wasm)]);
+      const factory = new Function(new TextDecoder().decode(script) + '\nreturn WorkbenchModule;')();
+      return factory({ wasmBinary: wasm });
+    })();
+    scope.call = async function (method, args) {
+      const module = await ready;
+      return module[method].apply(null, args);
+    };
+    return ready;
+  }
+
+  // The worker's whole script: the host, and messages in and out.
+  const workerScript = `'use strict';
+${host.toString()}
+const scope = {};
+self.onmessage = function (start) {
+  host(scope, start.data).then(function () {
+    self.postMessage({ started: true });
+    self.onmessage = async function (event) {
+      const { id, method, args } = event.data;
+      try {
+        self.postMessage({ id, value: await scope.call(method, args) });
+      } catch (failure) {
+        self.postMessage({ id, error: String(failure && failure.message || failure) });
+      }
+    };
+  }, function (failure) {
+    self.postMessage({ startFailed: String(failure && failure.message || failure) });
+  });
+};
+`;
+
+  function moduleTexts() {
+    const script = document.getElementById('engine-module');
+    const wasm = document.getElementById('engine-wasm');
+    if (!script || !wasm)
+      throw new Error('The page carries no calculation module.');
+    return { script: script.textContent.trim(), wasm: wasm.textContent.trim() };
+  }
+
+  // Resolves to call(method, args) on a started worker, or rejects.
+  function startWorker(texts) {
+    return new Promise(function (resolve, reject) {
+      const url = URL.createObjectURL(new Blob([workerScript], { type: 'text/javascript' }));
+      let worker;
+      try {
+        worker = new Worker(url);
+      } catch (failure) {
+        URL.revokeObjectURL(url);
+        reject(failure);
+        return;
+      }
+      const pending = new Map();
+      let next = 0;
+      worker.onerror = function (event) {
+        event.preventDefault();
+        reject(new Error(event.message || 'the worker did not start'));
+      };
+      worker.onmessage = function (event) {
+        const message = event.data;
+        if (message.started) {
+          URL.revokeObjectURL(url);
+          worker.onmessage = function (answer) {
+            const { id, value, error } = answer.data;
+            const waiting = pending.get(id);
+            pending.delete(id);
+            if (error !== undefined)
+              waiting.reject(new Error(error));
+            else
+              waiting.resolve(value);
+          };
+          worker.onerror = function (problem) {
+            problem.preventDefault();
+            for (const waiting of pending.values())
+              waiting.reject(new Error('The calculation stopped: ' + (problem.message || 'the worker failed')));
+            pending.clear();
+          };
+          resolve(function (method, args) {
+            return new Promise(function (done, fail) {
+              const id = ++next;
+              pending.set(id, { resolve: done, reject: fail });
+              worker.postMessage({ id, method, args });
+            });
+          });
+        } else if (message.startFailed !== undefined) {
+          worker.terminate();
+          reject(new Error(message.startFailed));
+        }
+      };
+      worker.postMessage(texts);
+    });
+  }
+
+  async function startHere(texts) {
+    const scope = {};
+    await host(scope, texts);
+    return scope.call;
+  }
+
+  // The module's elements come at the end of the page: wait for them.
+  function parsed() {
+    if (document.readyState !== 'loading')
+      return Promise.resolve();
+    return new Promise(function (resolve) {
+      document.addEventListener('DOMContentLoaded', function () { resolve(); }, { once: true });
+    });
+  }
+
+  function engineOn(call, where) {
+    // The newest compute() waits; one sent meanwhile waits behind it, and
+    // any older one that still waits is answered stale.
+    let running = null;
+    let queued = null;
+    function send(request) {
+      running = request;
+      call('compute', [request.model]).then(function (result) {
+        finish(request, function () { request.resolve(result); });
+      }, function (failure) {
+        finish(request, function () { request.reject(failure); });
+      });
+    }
+    function finish(request, answer) {
+      running = null;
+      if (queued) {
+        request.resolve({ stale: true });
+        const next = queued;
+        queued = null;
+        send(next);
+      } else {
+        answer();
+      }
+    }
+    return {
+      where: where,  // 'worker', or 'page' where no worker could start
+      setDecimalSymbol: function (symbol) { return call('setDecimalSymbol', [String(symbol)]); },
+      open: function (bytes) { return call('open', [bytes]); },
+      compute: function (model) {
+        return new Promise(function (resolve, reject) {
+          const request = { model, resolve, reject };
+          if (!running) {
+            send(request);
+            return;
+          }
+          if (queued)
+            queued.resolve({ stale: true });
+          queued = request;
+        });
+      },
+    };
+  }
+
+  return {
+    start: async function () {
+      let texts;
+      await parsed();
+      try {
+        texts = moduleTexts();
+        if (typeof DecompressionStream !== 'function')
+          throw new Error('This browser cannot unpack the calculation (no DecompressionStream); use a current Chromium or Firefox.');
+      } catch (failure) {
+        throw new Error(failure.message);
+      }
+      try {
+        return engineOn(await startWorker(texts), 'worker');
+      } catch (workerFailure) {
+        try {
+          return engineOn(await startHere(texts), 'page');
+        } catch (failure) {
+          throw new Error('The calculation could not be started: ' + (failure && failure.message || failure));
+        }
+      }
+    },
+  };
+})();
