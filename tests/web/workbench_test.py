@@ -300,10 +300,11 @@ class Files(WorkbenchTest):
                 saved = self.download('Save…')
                 expected, _ = ldfo_calc('set', f'--separator={self.decimal}', *JIG, f'--Cs={self.mark("6.3")}', path)
                 self.assertEqual(saved, expected)
-                # A saved file opens as the same set: its results are recomputed.
+                # A saved file opens again, read as ldfo-calc set reads it.
                 again = table_file(self.folder, 'again-' + name, saved)
                 self.open_file(again)
                 WebDriverWait(self.driver, 10).until(lambda _: 'again-' in self.driver.find_element('id', 'set-name').text)
+                expected, _ = ldfo_calc('set', f'--separator={self.decimal}', *JIG, f'--Cs={self.mark("6.3")}', again)
                 self.assertEqual(self.download('Save…'), expected)
 
     def test_an_unreadable_file_leaves_the_set_as_it_was(self):

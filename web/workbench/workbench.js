@@ -37,7 +37,8 @@
       pasteTooWide: (width, fit) => `The block is ${width} columns wide, but only ${fit} fit from the selected cell. Select a cell further left.`,
       pasteTooLarge: 'The pasted text is too large for the grid (at most 100000 rows).',
       notOpened: 'The file could not be read by the browser. Try again or choose another file.',
-      emptyRowsNotice: '',
+      lossy: (count) => `${count} cell${count === 1 ? ' holds' : 's hold'} characters that the file's code page (1251) cannot keep: “Save…” writes them as “?”.`,
+      notSaved: (message) => `Nothing to save until the matching options are right: ${message}`,
     },
     ru: {
       title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор',
@@ -69,7 +70,8 @@
       pasteTooWide: (width, fit) => `В блоке столбцов: ${width}, а от выбранной ячейки помещается ${fit}. Выберите ячейку левее.`,
       pasteTooLarge: 'Вставляемый текст слишком велик для таблицы (не больше 100000 строк).',
       notOpened: 'Браузер не смог прочитать файл. Попробуйте снова или выберите другой файл.',
-      emptyRowsNotice: '',
+      lossy: (count) => `Ячеек с символами, которых нет в кодировке файла (1251): ${count}. «Сохранить…» запишет их как «?».`,
+      notSaved: (message) => `Сохранить нельзя, пока параметры подбора неверны: ${message}`,
     },
   };
 
@@ -279,6 +281,14 @@
       results[question.rowNumbers[index] - 1] = row;
     });
     plotRows = question.rowNumbers;
+    const trouble = result.tableProblem || result.failure || '';
+    if (trouble)
+      announce(trouble);
+    else if (byId('alert').dataset.fromResult)
+      clearAnnouncement();
+    byId('alert').dataset.fromResult = trouble ? '1' : '';
+    const lossy = result.lossyCells && result.lossyCells.length ? t().lossy(result.lossyCells.length) : '';
+    setText(byId('lossy'), lossy);
     renderGrid(true);
     showProblems(result.optionProblems || {});
     showGroups(result);
@@ -469,7 +479,10 @@
     // A new text node each time, so that the same message is said again.
     requestAnimationFrame(() => { box.textContent = message; });
   }
-  function clearAnnouncement() { byId('alert').textContent = ''; }
+  function clearAnnouncement() {
+    byId('alert').textContent = '';
+    byId('alert').dataset.fromResult = '';
+  }
 
   // ---- The grid --------------------------------------------------------
   // Only the rows in view (and a margin) are built; a fixed row height
@@ -1264,7 +1277,10 @@
       pick(result);
   }
   byId('save').addEventListener('click', () => saveWith((result) => {
-    download(result.saved.bytes, result.saved.fileName, 'text/csv');
+    if (result.saved)
+      download(result.saved.bytes, result.saved.fileName, 'text/csv');
+    else
+      announce(result.optionProblems && result.optionProblems.match ? t().notSaved(result.optionProblems.match) : (result.tableProblem || result.failure || ''));
   }));
   byId('save-set-plot').addEventListener('click', () => saveWith((result) => {
     if (result.setPlotSvg)
