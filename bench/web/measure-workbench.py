@@ -93,6 +93,12 @@ def fresh(driver, page):
     settle(driver)
 
 
+def engine_share(driver):
+    """The engine's time and the page's own for the newest answer (ms)."""
+    return driver.execute_script('const m = (n) => performance.getEntriesByName(n).at(-1).duration;'
+                                 'return [m("workbench-engine"), m("workbench-show")]')
+
+
 def field(driver, id, text):
     element = driver.find_element('id', id)
     element.clear()
@@ -111,7 +117,7 @@ def commit_to_screen(driver, page, folder, runs):
     field(driver, 'filter-bandwidth', '2400')
     designed = driver.execute_script('return !!document.querySelector("#meshes")')
     driver.execute_script(WATCH_SHOWN)
-    commits, echoes = [], []
+    commits, echoes, shares = [], [], []
     for run in range(runs + 1):
         box = driver.find_element('css selector', '#grid input[aria-label="F1 (kHz) 3"]')
         box.click()
@@ -123,12 +129,13 @@ def commit_to_screen(driver, page, folder, runs):
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             'return window.benchEcho !== null && window.benchPainted !== null && workbench.settled()'))
         key, painted, echo = driver.execute_script('return [window.benchKey, window.benchPainted, window.benchEcho]')
+        shares.append(engine_share(driver))
         ActionChains(driver).send_keys(Keys.ENTER).perform()
         settle(driver)
         if run:
             commits.append(painted - key)
             echoes.append(echo)
-    return commits, echoes, designed
+    return commits, echoes, designed, shares[1:]
 
 
 def opening(driver, page, folder, runs):
@@ -140,10 +147,11 @@ def opening(driver, page, folder, runs):
         fresh(driver, page)
         driver.execute_script(WATCH_SHOWN + WATCH_OPEN)
         open_file(driver, path)
-        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+        WebDriverWait(driver, 300).until(lambda d: d.execute_script(
             'return window.benchOpen !== null && window.benchPainted !== null && workbench.settled()'))
         start, painted, task = driver.execute_script('return [window.benchOpen, window.benchPainted, window.benchLongest]')
         opens.append(painted - start)
+        print(f'  opening run {run + 1}: {painted - start:.0f} ms; engine, page: {engine_share(driver)}', flush=True)
         longest.append(task)
     return opens, longest
 
@@ -178,11 +186,13 @@ def main():
     browser = Browser('ru-RU')
     try:
         driver = browser.driver
-        commits, echoes, designed = commit_to_screen(driver, workbench, folder, runs)
+        commits, echoes, designed, shares = commit_to_screen(driver, workbench, folder, runs)
         print(summary('200 crystals, matching and a filter: edit to the painted answer', commits))
         print(f'  within one frame (16.7 ms): {sum(c <= 16.7 for c in commits)} of {len(commits)}; design shown: {designed}')
+        print(summary('  of which the engine (worker)', [share[0] for share in shares]))
+        print(summary('  of which the page showing the answer', [share[1] for share in shares]))
         print(summary('a keystroke to its painted echo', echoes))
-        opens, longest = opening(driver, workbench, folder, max(3, runs // 4))
+        opens, longest = opening(driver, workbench, folder, max(1, runs // 4))
         print(summary('10,000-row file: chosen to results painted', opens))
         print(summary('  longest task of the page meanwhile', longest))
         paints = first_paints(driver, [yardstick, workbench, seed], runs)

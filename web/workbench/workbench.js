@@ -249,9 +249,15 @@
   function compute() {
     const asked = version;
     const question = request();
+    const start = performance.now();
     const answer = engine.compute(question).then((result) => {
-      if (result && !result.stale && asked === version)
+      const answered = performance.now();
+      if (result && !result.stale && asked === version) {
         show(result, question);
+        // For the measurements: the engine's time and the page's own.
+        performance.measure('workbench-engine', { start, end: answered });
+        performance.measure('workbench-show', { start: answered });
+      }
       return result;
     }, (failure) => {
       if (asked === version)
@@ -519,11 +525,11 @@
   const ui = { row: 0, column: 0, anchorRow: 0, anchorColumn: 0, editing: false, before: null, beforeRaw: undefined, lengthBefore: 0, tabColumn: null };
 
   // Fixed widths: the rows built as the grid scrolls never move a column.
-  const RESULT_WIDTHS = { Ld: 5.5, Cd: 5.5, Fo: 8, offset: 6.5, group: 4.5, note: 26 };
+  const RESULT_WIDTHS = { Ld: 5, Cd: 5, Fo: 7.5, offset: 6, group: 4.5, note: 20 };
   function columnWidth(column) {
     if (column >= editable.length)
       return RESULT_WIDTHS[RESULT_KEYS[column - editable.length]];
-    return state.set.kind === 'typed' && editable[column] === 0 ? 6 : 7.5;
+    return state.set.kind === 'typed' && editable[column] === 0 ? 5 : 6.5;
   }
 
   function buildHead() {
