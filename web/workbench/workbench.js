@@ -525,7 +525,7 @@
   const ui = { row: 0, column: 0, anchorRow: 0, anchorColumn: 0, editing: false, before: null, beforeRaw: undefined, lengthBefore: 0, tabColumn: null };
 
   // Fixed widths: the rows built as the grid scrolls never move a column.
-  const RESULT_WIDTHS = { Ld: 5, Cd: 5, Fo: 7.5, offset: 6, group: 4.5, note: 20 };
+  const RESULT_WIDTHS = { Ld: 5.5, Cd: 5.5, Fo: 7.5, offset: 7, group: 5, note: 20 };
   function columnWidth(column) {
     if (column >= editable.length)
       return RESULT_WIDTHS[RESULT_KEYS[column - editable.length]];
