@@ -318,6 +318,14 @@ class Files(WorkbenchTest):
         self.assertIn('broken.csv', self.alert())
         self.assertEqual(self.stored_set(), before)
         self.assertEqual(self.box('id 1').get_property('value'), 'Q1')
+        # A file dropped on the page opens as one chosen.
+        self.js('''const data = new DataTransfer();
+                   data.items.add(new File([arguments[0]], "dropped.csv"));
+                   document.body.dispatchEvent(new DragEvent("drop", {dataTransfer: data, bubbles: true, cancelable: true}));''',
+                TABLES['semicolon.csv'].decode())
+        WebDriverWait(self.driver, 10).until(lambda _: 'dropped.csv' in self.driver.find_element('id', 'set-name').text)
+        self.assertEqual(self.box('id 1').get_property('value'), 'Q1')
+        self.assertEqual(self.box('C0 (pF) 6').get_property('value'), '3,47')
 
 
 class MatchingAndFilter(WorkbenchTest):
