@@ -40,7 +40,8 @@ document.addEventListener("workbench-shown", () => {
 '''
 # The key that completes the cell's new text: its time, and its echo painted.
 WATCH_KEY = '''
-window.benchKey = null; window.benchEcho = null;
+window.benchKey = null; window.benchEcho = null; window.benchHandled = null;
+document.addEventListener("input", () => { window.benchHandled = performance.now() - window.benchKey; }, { once: true });
 document.addEventListener("keydown", (event) => {
   window.benchKey = event.timeStamp; window.benchPainted = null;
   requestAnimationFrame(() => {
@@ -117,7 +118,7 @@ def commit_to_screen(driver, page, folder, runs):
     field(driver, 'filter-bandwidth', '2400')
     designed = driver.execute_script('return !!document.querySelector("#meshes")')
     driver.execute_script(WATCH_SHOWN)
-    commits, echoes, shares = [], [], []
+    commits, echoes, shares, handles = [], [], [], []
     for run in range(runs + 1):
         box = driver.find_element('css selector', '#grid input[aria-label="F1 (kHz) 3"]')
         box.click()
@@ -128,14 +129,16 @@ def commit_to_screen(driver, page, folder, runs):
         ActionChains(driver).send_keys(text[-1]).perform()
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             'return window.benchEcho !== null && window.benchPainted !== null && workbench.settled()'))
-        key, painted, echo = driver.execute_script('return [window.benchKey, window.benchPainted, window.benchEcho]')
+        key, painted, echo, handled = driver.execute_script(
+            'return [window.benchKey, window.benchPainted, window.benchEcho, window.benchHandled]')
+        handles.append(handled)
         shares.append(engine_share(driver))
         ActionChains(driver).send_keys(Keys.ENTER).perform()
         settle(driver)
         if run:
             commits.append(painted - key)
             echoes.append(echo)
-    return commits, echoes, designed, shares[1:]
+    return commits, echoes, designed, shares[1:], handles[1:]
 
 
 def opening(driver, page, folder, runs):
@@ -186,12 +189,13 @@ def main():
     browser = Browser('ru-RU')
     try:
         driver = browser.driver
-        commits, echoes, designed, shares = commit_to_screen(driver, workbench, folder, runs)
+        commits, echoes, designed, shares, handles = commit_to_screen(driver, workbench, folder, runs)
         print(summary('200 crystals, matching and a filter: edit to the painted answer', commits))
         print(f'  within one frame (16.7 ms): {sum(c <= 16.7 for c in commits)} of {len(commits)}; design shown: {designed}')
         print(summary('  of which the engine (worker)', [share[0] for share in shares]))
         print(summary('  of which the page showing the answer', [share[1] for share in shares]))
         print(summary('a keystroke to its painted echo', echoes))
+        print(summary('a keystroke to the end of the page\'s input handling', handles))
         opens, longest = opening(driver, workbench, folder, max(1, runs // 4))
         print(summary('10,000-row file: chosen to results painted', opens))
         print(summary('  longest task of the page meanwhile', longest))

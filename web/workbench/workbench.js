@@ -3,6 +3,7 @@
 // saved file comes from the engine (engine.js), computed after each edit.
 'use strict';
 (function () {
+  const scriptStart = performance.now();
   const byId = (id) => document.getElementById(id);
 
   // ---- Languages -------------------------------------------------------
@@ -281,7 +282,6 @@
   let shownVersion = -1;
   function show(result, question) {
     lastResult = result;
-    shownVersion = version;
     results = new Array(state.set.rows.length).fill(null);
     result.rows.forEach((row, index) => {
       results[question.rowNumbers[index] - 1] = row;
@@ -296,12 +296,25 @@
     const lossy = result.lossyCells && result.lossyCells.length ? t().lossy(result.lossyCells.length) : '';
     setText(byId('lossy'), lossy);
     renderGrid(true);
+    sayRowNote();
     showProblems(result.optionProblems || {});
     showGroups(result);
-    showSvg(byId('set-plot'), result.setPlotSvg);
     showFilter(result.filter);
     showSetName();
-    document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
+    // The set plot of a large set is long to parse: it comes in a task of
+    // its own, after the grid and the design are on the screen.
+    const shown = version;
+    const plot = () => {
+      if (shown !== version)
+        return;
+      showSvg(byId('set-plot'), result.setPlotSvg);
+      shownVersion = version;
+      document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
+    };
+    if ((result.setPlotSvg || '').length > 200000)
+      setTimeout(plot, 0);
+    else
+      plot();
   }
   let plotRows = [];
 
@@ -477,6 +490,18 @@
   function showSetName() {
     const count = state.set.rows.filter((_, index) => !rowIsEmpty(index)).length;
     setText(byId('set-name'), state.set.kind === 'file' ? t().fileSet(state.set.fileName, count) : t().typedSet(count));
+  }
+
+  // The note of the row being typed is said once when it comes or changes,
+  // so that a crystal that fails is heard without looking.
+  let saidNote = '';
+  function sayRowNote() {
+    const result = results[ui.row];
+    const note = result && result.note ? `${t().rowNumber} ${ui.row + 1}: ${result.note}` : '';
+    if (note !== saidNote) {
+      saidNote = note;
+      setText(byId('row-status'), note);
+    }
   }
 
   function announce(message) {
@@ -1056,25 +1081,24 @@
         addRowAtEnd();
       moveTo(ui.row + 1, column);
     } else if (key === 'Tab') {
-      event.preventDefault();
-      commit();
-      if (ui.tabColumn === null)
-        ui.tabColumn = ui.column;
-      const last = event.shiftKey ? 0 : editable.length - 1;
+      // Tab walks the typed cells, and from a row's last into the next row;
+      // it leaves the grid before the first cell and after an empty last row.
       let row = ui.row;
       let column = ui.column + (event.shiftKey ? -1 : 1);
-      // Tab walks the typed cells, and from the row's last into the next row.
+      const leaving = event.shiftKey ? row === 0 && column < 0
+        : column > editable.length - 1 && row === state.set.rows.length - 1 && rowIsEmpty(row);
+      commit();
+      if (leaving)
+        return;
+      event.preventDefault();
+      let tabColumn = ui.tabColumn === null ? ui.column : ui.tabColumn;
       if (column > editable.length - 1 || column < 0) {
-        if (event.shiftKey && row === 0)
-          return;
         row += event.shiftKey ? -1 : 1;
         column = event.shiftKey ? editable.length - 1 : 0;
-        ui.tabColumn = null;
+        tabColumn = null;
         if (row === state.set.rows.length)
           addRowAtEnd();
       }
-      void last;
-      const tabColumn = ui.tabColumn;
       moveTo(row, column);
       ui.tabColumn = tabColumn;
     } else if (key === 'Escape') {
@@ -1445,10 +1469,13 @@
       announce(t().engineFailed(engineFailure));
     }
   }
+  performance.measure('workbench-start', { start: scriptStart });
+  // The module is decoded after the first paint, so that the page shows at once.
+  const afterFirstPaint = () => requestAnimationFrame(() => setTimeout(startEngine, 0));
   if (document.readyState === 'loading')
-    document.addEventListener('DOMContentLoaded', startEngine);
+    document.addEventListener('DOMContentLoaded', afterFirstPaint);
   else
-    startEngine();
+    afterFirstPaint();
 
   // For the tests and the measurements: the engine's newest answer.
   window.workbench = { current: () => current(), settled: () => engine !== null && shownVersion === version };
