@@ -14,7 +14,7 @@
       jigInGrid: 'in the grid', deleteRow: 'Delete row', crystals: 'Crystals',
       gridHelp: 'Enter moves down, Tab along the row; F2 or a double click edits; Delete clears; Ctrl+Z undoes, Ctrl+Y redoes.',
       matchingSection: 'Matching', groupSize: 'Group size', ldTolerance: 'Ld tolerance (%)', maxSpread: 'Max spread (Hz)',
-      setPlot: 'Set plot', saveSetPlot: 'Save set plot', groups: 'Groups',
+      setPlot: 'Set plot', saveSetPlot: 'Save set plot', groups: 'Groups', showSetPlot: 'Draw the set plot (a large set: it takes a few seconds)',
       filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
       termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', responsePlot: 'Response plot',
       saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
@@ -47,7 +47,7 @@
       jigInGrid: 'в таблице', deleteRow: 'Удалить строку', crystals: 'Кварцы',
       gridHelp: 'Enter — вниз, Tab — по строке; F2 или двойной щелчок — правка; Delete очищает; Ctrl+Z отменяет, Ctrl+Y возвращает.',
       matchingSection: 'Подбор', groupSize: 'Размер группы', ldTolerance: 'Допуск Ld (%)', maxSpread: 'Наибольший разброс (Гц)',
-      setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы',
+      setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы', showSetPlot: 'Нарисовать график набора (набор велик: это займёт несколько секунд)',
       filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
       termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
       saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
@@ -301,21 +301,16 @@
     showGroups(result);
     showFilter(result.filter);
     showSetName();
-    // The set plot of a large set is long to parse: it comes in a task of
-    // its own, after the grid and the design are on the screen.
-    const shown = version;
-    const plot = () => {
-      if (shown !== version)
-        return;
-      showSvg(byId('set-plot'), result.setPlotSvg);
-      shownVersion = version;
-      document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
-    };
-    if ((result.setPlotSvg || '').length > 200000)
-      setTimeout(plot, 0);
-    else
-      plot();
+    // The plot of a very large set takes the browser seconds to draw: it
+    // waits for the user's word, so that the page stays responsive.
+    const big = (result.setPlotSvg || '').length > LARGE_PLOT && !largePlotWanted;
+    byId('show-set-plot').hidden = !big;
+    showSvg(byId('set-plot'), big ? '' : result.setPlotSvg);
+    shownVersion = version;
+    document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
   }
+  const LARGE_PLOT = 400000;
+  let largePlotWanted = false;
   let plotRows = [];
 
   // A plot is parsed again only when its text changed.
@@ -1224,6 +1219,13 @@
   grid.addEventListener('copy', onCopy);
   byId('delete-row').addEventListener('click', deleteRows);
 
+  byId('show-set-plot').addEventListener('click', () => {
+    largePlotWanted = true;
+    byId('show-set-plot').hidden = true;
+    if (lastResult)
+      showSvg(byId('set-plot'), lastResult.setPlotSvg);
+  });
+
   // A click on a mark of the set plot selects its crystal's row.
   byId('set-plot').addEventListener('click', (event) => {
     const mark = event.target.closest && event.target.closest('[data-row]');
@@ -1268,6 +1270,7 @@
   }
 
   function startSet() {
+    largePlotWanted = false;
     setEditableColumns();
     undoStack.length = 0;
     redoStack.length = 0;
