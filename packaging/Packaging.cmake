@@ -11,7 +11,13 @@ set(CPACK_PACKAGE_DESCRIPTION
 oscillator's capacitances, ldfo computes a quartz crystal's motional\n\
 inductance Ld and its series resonance frequency Fo. The window shows the\n\
 entry fields on the oscillator's schematic; ldfo-calc does the same on the\n\
-command line.")
+command line, and for whole sets of crystals and the ladder filters built\n\
+from them.")
+if(LDFO_WEB_PAGE)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\
+Two pages in /usr/share/ldfo work in any browser, offline: the window, and\n\
+the crystal workbench (sets typed or opened, matched groups, the filter).")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
@@ -26,4 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's platform plugins: X11 comes with the Qt libraries' own dependencies;
 # Wayland without XWayland needs its own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The workbench's desktop entry opens the page with xdg-open.
+if(LDFO_WEB_PAGE)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}, xdg-utils")
+endif()
 include(CPack)

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Builds the Debian package from a configured build tree into a scratch
 # directory, checks what it would install and runs lintian on it. Installs
-# nothing.
-#   check-package.sh <cpack> <build directory> <version> <lintian>
+# nothing. With "pages", the two pages and the workbench's desktop entry
+# must be in it too.
+#   check-package.sh <cpack> <build directory> <version> <lintian> [pages]
 set -eu
 cpack=$1
 build=$2
 version=$3
 lintian=$4
+pages=${5:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -42,7 +44,9 @@ for file in \
     ./usr/share/man/man1/ldfo.1.gz \
     ./usr/share/man/man1/ldfo-calc.1.gz \
     ./usr/share/doc/ldfo/copyright \
-    ./usr/share/doc/ldfo/changelog.gz
+    ./usr/share/doc/ldfo/changelog.gz \
+    ${pages:+./usr/share/ldfo/ldfo.html ./usr/share/ldfo/workbench.html} \
+    ${pages:+./usr/share/applications/org.ldfo.workbench.desktop}
 do
     printf '%s\n' "$contents" | grep -qx "$file" || { echo "missing $file"; status=1; }
 done
