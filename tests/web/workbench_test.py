@@ -4,6 +4,7 @@ their accessible names, its saved files against ldfo-calc byte for byte.
 NPM_FOLDER receives axe-core (npm ci from this folder's package-lock.json)
 when it has none yet."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -337,6 +338,14 @@ class MatchingAndFilter(WorkbenchTest):
         self.settle()
         return path
 
+    def assert_same_design(self, saved, expected):
+        """Byte for byte, but for the simulated ripple and loss: the page's
+        maths library rounds their last digits apart from glibc's."""
+        figures = re.compile(rb'"(ripple_dB|loss_dB)": ([-+.0-9e]+)')
+        self.assertEqual(figures.sub(rb'"\1": X', saved), figures.sub(rb'"\1": X', expected))
+        for (name, page), (_, native) in zip(figures.findall(saved), figures.findall(expected)):
+            self.assertAlmostEqual(float(page), float(native), delta=1e-9 * max(1.0, abs(float(native))), msg=name)
+
     def test_matching_is_ldfo_calc_set_match(self):
         path = self.open_twelve()
         self.type_field('Group size', '4')
@@ -363,7 +372,7 @@ class MatchingAndFilter(WorkbenchTest):
         self.settle()
         options = [f'--separator={self.decimal}', '--bandwidth=2400', '--poles=6', '--qu=150000', '--fit']
         expected, _ = ldfo_calc('filter', '--json', *options, path)
-        self.assertEqual(self.download('Save design (JSON)'), expected)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
         self.named('Meshes', 'table')
         self.named('Couplings', 'table')
         self.named('Response plot', 'figure').find_element('css selector', 'svg')
