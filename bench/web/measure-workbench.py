@@ -8,8 +8,9 @@
 - opening a 10,000-row file: from the file chooser's change to the frame
   after its results are shown, and the longest task of the page's own
   thread meanwhile (the page stays responsive when no task is long);
-- first contentful paint of workbench.html and ldfo.html against a
-  yardstick page that shows only the oscillator's picture;
+- first contentful paint of workbench.html and ldfo.html, started afresh
+  (nothing kept in the browser's storage), against a yardstick page that
+  shows only the oscillator's picture;
 - the size of workbench.html.
     /usr/bin/python3 bench/web/measure-workbench.py RUNS build/web/workbench.html build/web/ldfo.html
 Medians and extremes are printed."""
@@ -160,6 +161,10 @@ def opening(driver, page, folder, runs):
 
 
 def first_paints(driver, pages, runs):
+    """A fresh start of each page: nothing kept from the runs before."""
+    for page in pages:
+        driver.get('file://' + page)
+        driver.execute_script('localStorage.clear()')
     paints = {page: [] for page in pages}
     for run in range(runs + 1):
         for page in pages:
