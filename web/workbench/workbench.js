@@ -1453,8 +1453,12 @@
   setEditableColumns();
   showOptions();
   applyLanguage();
-  persistNow();
-  moveTo(0, 0);
+  persistNow();   // also finds out at once whether the browser keeps anything
+  // The focus (which lays the page out) waits for the first frame.
+  requestAnimationFrame(() => {
+    if (!grid.contains(document.activeElement))
+      moveTo(0, 0);
+  });
 
   async function startEngine() {
     if (typeof WorkbenchEngine === 'undefined') {
