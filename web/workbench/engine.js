@@ -1,8 +1,9 @@
 // The workbench's engine: the module of sets/ and filter/ (WorkbenchEntry.cpp)
 // started in a Web Worker, so that typing never waits on a computation, and
-// reached through promises. The page carries the module gzipped in base64
-// (assemble.js); it is unpacked in the worker, after the first paint. Where
-// no worker can start, the module runs on the page's own thread.
+// reached through promises. The page carries the module packed (assemble.js,
+// PackedModule.js, which comes before this script); it is unpacked in the
+// worker, after the first paint. Where no worker can start, the module runs
+// on the page's own thread.
 //
 //   const engine = await WorkbenchEngine.start();
 //   await engine.setDecimalSymbol(',')  -> the separator in force
@@ -14,22 +15,9 @@ var WorkbenchEngine = (function () {
   // The host of the module, in the worker or on the page; `texts` are the
   // module's script and WebAssembly, gzipped, in base64.
   function host(scope, texts) {
-    function bytesOf(base64) {
-      const binary = atob(base64);
-      const bytes = new Uint8Array(binary.length);
-      for (let i = 0; i < binary.length; ++i)
-        bytes[i] = binary.charCodeAt(i);
-      return bytes;
-    }
-    async function unpacked(base64) {
-      const stream = new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
-      return new Uint8Array(await new Response(stream).arrayBuffer());
-    }
-    const ready = (async function () {
-      const [script, wasm] = await Promise.all([unpacked(texts.script), unpacked(texts.wasm)]);
-      const factory = new Function(new TextDecoder().decode(script) + '\nreturn WorkbenchModule;')();
-      return factory({ wasmBinary: wasm });
-    })();
+    const ready = Promise.all([ldfoUnpack(texts.script), ldfoUnpack(texts.wasm)]).then(function (bytes) {
+      return ldfoInstantiate(bytes[0], bytes[1], 'WorkbenchModule', {});
+    });
     scope.call = async function (method, args) {
       const module = await ready;
       return module[method].apply(null, args);
@@ -39,6 +27,8 @@ var WorkbenchEngine = (function () {
 
   // The worker's whole script: the host, and messages in and out.
   const workerScript = `'use strict';
+${ldfoUnpack.toString()}
+${ldfoInstantiate.toString()}
 ${host.toString()}
 const scope = {};
 self.onmessage = function (start) {
@@ -125,15 +115,6 @@ self.onmessage = function (start) {
     return scope.call;
   }
 
-  // The module's elements come at the end of the page: wait for them.
-  function parsed() {
-    if (document.readyState !== 'loading')
-      return Promise.resolve();
-    return new Promise(function (resolve) {
-      document.addEventListener('DOMContentLoaded', function () { resolve(); }, { once: true });
-    });
-  }
-
   function engineOn(call, where) {
     // The newest compute() waits; one sent meanwhile waits behind it, and
     // any older one that still waits is answered stale.
@@ -180,7 +161,7 @@ self.onmessage = function (start) {
   return {
     start: async function () {
       let texts;
-      await parsed();
+      await ldfoAfterFirstPaint();
       try {
         texts = moduleTexts();
         if (typeof DecompressionStream !== 'function')
