@@ -1466,12 +1466,15 @@
       announce(t().engineFailed(engineFailure));
       return;
     }
+    setText(byId('engine-state'), t().engineStarting);
     try {
       const started = await WorkbenchEngine.start();
       await started.setDecimalSymbol(decimal);
       engine = started;
+      setText(byId('engine-state'), '');
       changed();
     } catch (failure) {
+      setText(byId('engine-state'), '');
       engineFailure = String((failure && failure.message) || failure);
       announce(t().engineFailed(engineFailure));
     }
