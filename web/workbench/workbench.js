@@ -343,6 +343,7 @@
   function showGroups(result) {
     const box = byId('groups-box');
     box.textContent = '';
+    refreshGroupChoice(result.groups);
     if (!result.groups || result.groups.length === 0)
       return;
     const header = result.groupTableHeader || [];
@@ -359,7 +360,6 @@
     tableElement.id = 'groups';
     wrap.append(tableElement);
     box.append(wrap);
-    refreshGroupChoice(result.groups);
   }
 
   function plainTable(caption, header, rows) {
@@ -395,7 +395,9 @@
     const matching = state.match.size.trim() !== '';
     const wanted = matching && groups ? groups.map((group) => ({ value: String(group.group), label: `${group.group}: ${group.members.join(' ')}` }))
       : [{ value: '', label: t().allCrystals }];
-    if (matching && wanted.length === 0)
+    // A chosen group that the matching no longer has stays chosen (the
+    // design then says it is missing) rather than being swapped silently.
+    if (matching && !wanted.some((option) => option.value === state.filter.group))
       wanted.push({ value: state.filter.group, label: state.filter.group });
     const same = select.options.length === wanted.length
       && wanted.every((option, index) => select.options[index].value === option.value && select.options[index].text === option.label);
