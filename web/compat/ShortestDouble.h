@@ -107,25 +107,36 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
         text += '0';
     } else {
         // Some digit count from 1 to 17 reads back; a count that does stays
-        // enough with one more digit, so the least one is found by halving.
-        int low = 1, high = 17;
-        Decimal best = RoundTripDecimal(magnitude, 17);
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            Decimal found = RoundTripDecimal(magnitude, middle);
-            if (found.digits.empty()) {
-                low = middle + 1;
-            } else {
-                best = std::move(found);
-                high = middle;
+        // enough with one more digit. Most results need 15 to 17 digits, so
+        // those are tried first, from the top; below 15 the least count is
+        // found by halving.
+        Decimal best = NearestDecimal(magnitude, 17);
+        int count = 17;
+        for (; count > 15; --count) {
+            Decimal found = RoundTripDecimal(magnitude, count - 1);
+            if (found.digits.empty())
+                break;
+            best = std::move(found);
+        }
+        if (count == 15) {
+            int low = 1, high = 15;
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                Decimal found = RoundTripDecimal(magnitude, middle);
+                if (found.digits.empty()) {
+                    low = middle + 1;
+                } else {
+                    best = std::move(found);
+                    high = middle;
+                }
             }
         }
         while (best.digits.size() > 1 && best.digits.back() == '0')
             best.digits.pop_back();
-        const int count = static_cast<int>(best.digits.size()), exponent = best.exponent;
+        const int digits = static_cast<int>(best.digits.size()), exponent = best.exponent;
         // Scientific as printf's %e writes it: at least two exponent digits.
         std::string scientific = best.digits.substr(0, 1);
-        if (count > 1)
+        if (digits > 1)
             scientific += "." + best.digits.substr(1);
         char power[8];
         std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -133,7 +144,7 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
         std::string fixed;
         // A whole number is as long written exactly as with its shortest
         // digits and zeros, and exact is nearer.
-        if (exponent >= count - 1) {
+        if (exponent >= digits - 1) {
             char whole[400];
             std::snprintf(whole, sizeof whole, "%.0f", magnitude);
             fixed = whole;
