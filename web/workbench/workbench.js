@@ -1490,5 +1490,5 @@
     afterFirstPaint();
 
   // For the tests and the measurements: the engine's newest answer.
-  window.workbench = { current: () => current(), settled: () => engine !== null && shownVersion === version };
+  window.workbench = { current: () => current(), settled: () => engine !== null && shownVersion === version, where: () => engine && engine.where };
 })();
