@@ -12,6 +12,11 @@ case "$(dpkg --print-architecture)" in
   amd64|i386) ;;
   *) wanted+=(libboost1.81-dev) ;;
 esac
+# The page tests take axe-core from npm: Debian's nodejs comes without npm,
+# other builds of node (which conflict with Debian's npm) with it.
+if [ "${1:-}" != run ] && ! command -v npm >/dev/null; then
+  wanted+=(npm)
+fi
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
