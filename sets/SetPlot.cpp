@@ -1,5 +1,7 @@
 #include "SetPlot.h"
 
+#include "PlacedBoxes.h"
+
 #include "calc/Cp1251.h"
 
 #include <algorithm>
@@ -14,14 +16,6 @@ namespace {
 const char* const GroupColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
                                     "#8c564b", "#e377c2", "#17becf", "#bcbd22", "#393b79"};
 constexpr const char* NoGroupColour = "#8a8a8a";
-
-struct Box {
-    double left, top, right, bottom;
-    bool Overlaps(const Box& other) const
-    {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-};
 
 std::string Format(const char* pattern, double value)
 {
@@ -219,7 +213,7 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         + ") rotate(-90)\" font-size=\"13\" text-anchor=\"middle\">Ld (mH)</text>\n");
 
     // Each group's extent, with its number and spread beside it.
-    std::vector<Box> taken;
+    PlacedBoxes taken;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         for (const std::size_t i : groups[g].rows) {
@@ -245,14 +239,13 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         for (const auto& spot : spots) {
             box = {spot[0], spot[1] - fontSize, spot[0] + labelWidth, spot[1] + 2};
             labelX = spot[0], labelY = spot[1];
-            if (std::none_of(taken.begin(), taken.end(),
-                             [&](const Box& other) { return box.Overlaps(other); }))
+            if (taken.CountOverlaps(box) == 0)
                 break;
         }
         add("<text x=\"" + Format("%.1f", labelX) + "\" y=\"" + Format("%.1f", labelY)
             + "\" font-size=\"" + Format("%.1f", fontSize) + "\" font-weight=\"bold\" fill=\"" + colour
             + "\">" + label + "</text>\n");
-        taken.push_back(box);
+        taken.Add(box);
     }
 
     // The marks, then each id where it collides least.
@@ -261,7 +254,7 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         const auto& row = table.rows[i];
         const double x = px(FoOffsetHz(row.Fo, medianFo)), y = py(row.Ld);
         marks.emplace_back(x, y);
-        taken.push_back({x - radius, y - radius, x + radius, y + radius});
+        taken.Add({x - radius, y - radius, x + radius, y + radius});
         const bool grouped = groupOf[i] != 0;
         const char* colour =
             grouped ? GroupColours[(groupOf[i] - 1) % std::size(GroupColours)] : NoGroupColour;
@@ -292,15 +285,14 @@ std::string SetPlotSvg(const CrystalTable& table, const std::vector<RowGroup>& g
         for (const auto& offset : offsets) {
             const double tx = x + offset[0], ty = y + offset[1] + fontSize * 0.35;
             const Box box{tx, ty - fontSize * 0.8, tx + textWidth, ty + fontSize * 0.2};
-            const int collisions = static_cast<int>(std::count_if(
-                taken.begin(), taken.end(), [&](const Box& other) { return box.Overlaps(other); }));
+            const int collisions = static_cast<int>(taken.CountOverlaps(box));
             if (bestCollisions < 0 || collisions < bestCollisions) {
                 best = box, bestCollisions = collisions, bestX = tx, bestY = ty;
                 if (collisions == 0)
                     break;
             }
         }
-        taken.push_back(best);
+        taken.Add(best);
         add("<text x=\"" + Format("%.1f", bestX) + "\" y=\"" + Format("%.1f", bestY) + "\">"
             + XmlText(id, table.format.encoding) + "</text>\n");
     }
