@@ -208,6 +208,21 @@ class Typing(WorkbenchTest):
         note = self.driver.find_element('css selector', '#grid-body tr[data-row="2"] td.note').text
         self.assertIn('not a physical crystal', note)
 
+    def test_a_new_set_of_motional_parameters(self):
+        self.named('New set of motional parameters', 'button').click()
+        rows = [['X1', self.mark('7027.674'), self.mark('34.316'), self.mark('18.39'), self.mark('3.2514')],
+                ['X2', self.mark('7027.59'), self.mark('34.102'), '', self.mark('3.312')]]
+        self.assertEqual(self.box('Lm (mH) 1').get_attribute('aria-label'), 'Lm (mH) 1')
+        self.type_rows(rows)
+        saved = self.download(self.save, 'crystals-results.csv')
+        delimiter = ';' if self.decimal == ',' else ','
+        header = delimiter.join(['id', 'Fs (kHz)', 'Lm (mH)', 'Rm (Ω)', 'C0 (pF)'])
+        text = header + '\n' + ''.join(delimiter.join(row) + '\n' for row in rows)
+        expected, _ = ldfo_calc('set', f'--separator={self.decimal}',
+                                input_bytes=(('\ufeff' if delimiter == ';' else '') + text).encode())
+        self.assertEqual(saved, expected)
+        self.assertIn(self.mark('34.32'), self.driver.find_element('css selector', '#grid-body tr[data-row="0"] td.result').text)
+
     def test_grid_keys_undo_redo_and_delete_row(self):
         self.type_rows([['A', '1', '2'], ['B', '3', '4']])
         self.box('F1 (kHz) 1').click()

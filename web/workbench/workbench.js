@@ -9,7 +9,7 @@
   // ---- Languages -------------------------------------------------------
   const TEXTS = {
     en: {
-      title: 'Crystal workbench', toolbar: 'File', open: 'Open…', save: 'Save…', newSet: 'New set',
+      title: 'Crystal workbench', toolbar: 'File', open: 'Open…', save: 'Save…', newSet: 'New set', newMotionalSet: 'New set of motional parameters',
       language: 'Language', crystalsSection: 'The jig and the crystals', jigPicture: 'The test oscillator with the crystal ZQ; the four capacitances are typed on it',
       jigInGrid: 'in the grid', deleteRow: 'Delete row', crystals: 'Crystals',
       gridHelp: 'Enter moves down, Tab along the row; F2 or a double click edits; Delete clears; Ctrl+Z undoes, Ctrl+Y redoes.',
@@ -19,7 +19,7 @@
       termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', responsePlot: 'Response plot',
       saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
       discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
-      columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
+      columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', Fs: 'Fs (kHz)', Lm: 'Lm (mH)', Rm: 'Rm (Ω)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
       rowNumber: 'Row', allCrystals: 'all sound crystals',
       units: { kHz: 'kHz', Hz: 'Hz', dB: 'dB', pF: 'pF', mH: 'mH', ohm: 'Ω' },
       meshes: 'Meshes', couplings: 'Couplings', mesh: 'mesh', crystal: 'crystal', between: 'between', none: 'none',
@@ -34,7 +34,7 @@
       noStorage: 'This browser keeps nothing for this page (storage is off or full): the set is lost when the page closes. Save it with “Save…”.',
       engineFailed: (message) => `The calculation could not start: ${message}. Reload the page.`,
       engineStarting: 'The calculation is starting…',
-      pasteReadOnly: 'A paste lands on the typed columns: select a cell of id, F1, F2 or C0 first.',
+      pasteReadOnly: 'A paste lands on the typed columns: select a cell of one of them (id, F1, F2, C0 …) first.',
       pasteTooWide: (width, fit) => `The block is ${width} columns wide, but only ${fit} fit from the selected cell. Select a cell further left.`,
       pasteTooLarge: 'The pasted text is too large for the grid (at most 100000 rows).',
       notOpened: 'The file could not be read by the browser. Try again or choose another file.',
@@ -42,7 +42,7 @@
       notSaved: (message) => `Nothing to save until the matching options are right: ${message}`,
     },
     ru: {
-      title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор',
+      title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор', newMotionalSet: 'Новый набор параметров кварцев',
       language: 'Язык', crystalsSection: 'Генератор и кварцы', jigPicture: 'Схема испытательного генератора с кварцем ZQ; четыре ёмкости вводятся на ней',
       jigInGrid: 'в таблице', deleteRow: 'Удалить строку', crystals: 'Кварцы',
       gridHelp: 'Enter — вниз, Tab — по строке; F2 или двойной щелчок — правка; Delete очищает; Ctrl+Z отменяет, Ctrl+Y возвращает.',
@@ -52,7 +52,7 @@
       termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
       saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
       discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
-      columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
+      columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', Fs: 'Fs (кГц)', Lm: 'Lm (мГн)', Rm: 'Rm (Ом)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
       rowNumber: 'Строка', allCrystals: 'все годные кварцы',
       units: { kHz: 'кГц', Hz: 'Гц', dB: 'дБ', pF: 'пФ', mH: 'мГн', ohm: 'Ом' },
       meshes: 'Контуры', couplings: 'Связи', mesh: 'контур', crystal: 'кварц', between: 'между', none: 'нет',
@@ -67,7 +67,7 @@
       noStorage: 'Браузер ничего не сохраняет для этой страницы (хранилище отключено или заполнено): набор пропадёт при закрытии страницы. Сохраните его кнопкой «Сохранить…».',
       engineFailed: (message) => `Расчёт не запустился: ${message}. Перезагрузите страницу.`,
       engineStarting: 'Расчёт запускается…',
-      pasteReadOnly: 'Вставка ложится на вводимые столбцы: сначала выберите ячейку id, F1, F2 или C0.',
+      pasteReadOnly: 'Вставка ложится на вводимые столбцы: сначала выберите ячейку одного из них (id, F1, F2, C0 …).',
       pasteTooWide: (width, fit) => `В блоке столбцов: ${width}, а от выбранной ячейки помещается ${fit}. Выберите ячейку левее.`,
       pasteTooLarge: 'Вставляемый текст слишком велик для таблицы (не больше 100000 строк).',
       notOpened: 'Браузер не смог прочитать файл. Попробуйте снова или выберите другой файл.',
@@ -96,8 +96,12 @@
   const exact = (value) => (value === null || value === undefined ? '' : String(value).replace('.', decimal));
 
   // ---- The model -------------------------------------------------------
-  const TYPED_HEADER = ['id', 'F1 (kHz)', 'F2 (kHz)', 'C0 (pF)'];
-  const TYPED_KEYS = ['id', 'F1', 'F2', 'C0'];
+  // A typed set holds oscillator readings, or the motional parameters a
+  // network analyser or a crystal tester shows; C0 is the last column of both.
+  const TYPED = {
+    oscillator: { header: ['id', 'F1 (kHz)', 'F2 (kHz)', 'C0 (pF)'], keys: ['id', 'F1', 'F2', 'C0'] },
+    motional: { header: ['id', 'Fs (kHz)', 'Lm (mH)', 'Rm (Ω)', 'C0 (pF)'], keys: ['id', 'Fs', 'Lm', 'Rm', 'C0'] },
+  };
   const RESULT_KEYS = ['Ld', 'Cd', 'Fo', 'offset', 'group', 'note'];
   const STORAGE_KEY = 'ldfo-workbench';
 
@@ -108,8 +112,9 @@
   }
   const withMark = (text) => text.replace('.', decimal);
 
-  function newSet() {
-    return { kind: 'typed', fileName: '', format: typedFormat(), header: TYPED_HEADER.slice(), resultColumns: [], rows: [blankRow(4)] };
+  function newSet(typed = 'oscillator') {
+    const header = TYPED[typed].header.slice();
+    return { kind: 'typed', typed, fileName: '', format: typedFormat(), header, resultColumns: [], rows: [blankRow(header.length)] };
   }
   function blankRow(width) { return new Array(width).fill(''); }
 
@@ -186,7 +191,8 @@
     const set = saved.set;
     if (set && Array.isArray(set.header) && Array.isArray(set.rows) && set.format)
       state.set = {
-        kind: set.kind === 'file' ? 'file' : 'typed', fileName: String(set.fileName || ''), format: set.format,
+        kind: set.kind === 'file' ? 'file' : 'typed', typed: set.typed === 'motional' ? 'motional' : 'oscillator',
+        fileName: String(set.fileName || ''), format: set.format,
         header: set.header.map(String), resultColumns: Array.isArray(set.resultColumns) ? set.resultColumns : [],
         rows: set.rows.filter(Array.isArray).map((row) => row.map((value) => (value === null ? '' : String(value)))),
       };
@@ -215,9 +221,10 @@
     let passed = rows;
     // An empty C0 cell is a table error for the filter: a typed set whose
     // C0 column holds nothing is a set without that column.
-    if (set.kind === 'typed' && rows.every((row) => !row[3])) {
-      header = header.slice(0, 3);
-      passed = rows.map((row) => row.slice(0, 3));
+    const c0 = header.length - 1;
+    if (set.kind === 'typed' && rows.every((row) => !row[c0])) {
+      header = header.slice(0, c0);
+      passed = rows.map((row) => row.slice(0, c0));
     }
     return { format: set.format, header, rows: passed, rowNumbers };
   }
@@ -541,7 +548,7 @@
     if (column >= editable.length)
       return names[RESULT_KEYS[column - editable.length]];
     const index = editable[column];
-    return state.set.kind === 'typed' ? names[TYPED_KEYS[index]] : state.set.header[index];
+    return state.set.kind === 'typed' ? names[TYPED[state.set.typed].keys[index]] : state.set.header[index];
   }
 
   const ui = { row: 0, column: 0, anchorRow: 0, anchorColumn: 0, editing: false, before: null, beforeRaw: undefined, lengthBefore: 0, tabColumn: null };
@@ -1354,7 +1361,9 @@
   });
 
   const confirmBox = byId('confirm-new');
-  byId('new-set').addEventListener('click', () => {
+  let newKind = 'oscillator';
+  const askNewSet = (kind) => {
+    newKind = kind;
     commit();
     const count = state.set.rows.filter((_, index) => !rowIsEmpty(index)).length;
     if (count === 0) {
@@ -1364,14 +1373,16 @@
     byId('confirm-new-text').textContent = t().confirmNew(count);
     confirmBox.showModal();
     byId('confirm-keep').focus();
-  });
+  };
+  byId('new-set').addEventListener('click', () => askNewSet('oscillator'));
+  byId('new-motional-set').addEventListener('click', () => askNewSet('motional'));
   byId('confirm-keep').addEventListener('click', () => confirmBox.close());
   byId('confirm-discard').addEventListener('click', () => {
     confirmBox.close();
     discardSet();
   });
   function discardSet() {
-    state.set = newSet();
+    state.set = newSet(newKind);
     startSet();
     moveTo(0, 0);
   }
