@@ -32,10 +32,19 @@ struct Reduced {
     int k;
 };
 
+// For finite x > 0; the exponent read from the bits, as frexp would, but
+// without a library call in the simulation's inner loop.
 Reduced ReduceForLog(double x)
 {
     int k = 0;
-    double m = std::frexp(x, &k);
+    if (x < 0x1p-1022) {  // subnormal: make it normal first
+        x *= 0x1p54;
+        k = -54;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    k += static_cast<int>(bits >> 52) - 1022;
+    // m in [0.5, 1): the same significand with the exponent of 0.5.
+    double m = std::bit_cast<double>((bits & 0x000fffffffffffffu) | 0x3fe0000000000000u);
     if (m < Sqrt1_2) {
         m *= 2;
         --k;
@@ -186,8 +195,8 @@ double Log10(double x)
     valueHi = w;
     const double result = valueLo + valueHi;
     // The decades read exactly, so floor(Log10(x)) never misses one.
-    const double decade = std::floor(result + 0.5);
-    if (std::abs(decade) <= 22 && x == Pow10(static_cast<int>(decade)))
+    const int decade = static_cast<int>(result + (result < 0 ? -0.5 : 0.5));
+    if (std::abs(result - decade) < 1e-9 && std::abs(decade) <= 22 && x == Pow10(decade))
         return decade;
     return result;
 }

@@ -100,6 +100,8 @@ TEST(PortableMath, OutOfDomain)
     EXPECT_EQ(Exp(-1000), 0);
     EXPECT_EQ(Log(0), -inf);
     EXPECT_EQ(Log10(0), -inf);
+    EXPECT_DOUBLE_EQ(Log(0x1p-1074), -1074 * std::log(2.0));  // subnormal
+    EXPECT_DOUBLE_EQ(Log10(0x1p-1050), -1050 * std::log10(2.0));
     EXPECT_TRUE(std::isnan(Log(-1)));
     EXPECT_TRUE(std::isnan(Acosh(0.5)));
     EXPECT_TRUE(std::isnan(Sin(inf)));
