@@ -34,7 +34,7 @@ struct Reduced {
 
 // For finite x > 0; the exponent read from the bits, as frexp would, but
 // without a library call in the simulation's inner loop.
-Reduced ReduceForLog(double x)
+[[gnu::always_inline]] inline Reduced ReduceForLog(double x)
 {
     int k = 0;
     if (x < 0x1p-1022) {  // subnormal: make it normal first
@@ -58,7 +58,8 @@ struct LogParts {
     double tail;  // s (f^2/2 + R)
 };
 
-LogParts LogOfReduced(double f)
+// Inlined: the simulation takes a Log10 of every point.
+[[gnu::always_inline]] inline LogParts LogOfReduced(double f)
 {
     constexpr double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01,
                      Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01,
