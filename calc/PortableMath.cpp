@@ -334,10 +334,9 @@ double Hypot(double a, double b)
         std::swap(a, b);
     if (a == 0)
         return 0;
-    const double sum = a * a + b * b;
-    if (sum < Infinity && sum > 0x1p-968)
-        return std::sqrt(sum);
-    const double ratio = b / a;  // scaled, for squares out of range
+    if (a < 0x1p500 && a > 0x1p-500)
+        return std::sqrt(a * a + b * b);
+    const double ratio = b / a;  // scaled: a's square would overflow or lose bits
     return a * std::sqrt(1 + ratio * ratio);
 }
 
