@@ -4,15 +4,30 @@
 #include "PortableMath.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 namespace calc::portable {
 
 namespace {
+
+// A double's bits and back (memcpy: the page's library has no std::bit_cast).
+std::uint64_t Bits(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double FromBits(std::uint64_t bits)
+{
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -41,10 +56,10 @@ struct Reduced {
         x *= 0x1p54;
         k = -54;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = Bits(x);
     k += static_cast<int>(bits >> 52) - 1022;
     // m in [0.5, 1): the same significand with the exponent of 0.5.
-    double m = std::bit_cast<double>((bits & 0x000fffffffffffffu) | 0x3fe0000000000000u);
+    double m = FromBits((bits & 0x000fffffffffffffu) | 0x3fe0000000000000u);
     if (m < Sqrt1_2) {
         m *= 2;
         --k;
@@ -184,8 +199,7 @@ double Log10(double x)
     const auto [f, k] = ReduceForLog(x);
     const auto [hfsq, tail] = LogOfReduced(f);
     // log(1 + f) = hi + lo with hi's low 32 bits cleared.
-    const double hi =
-        std::bit_cast<double>(std::bit_cast<std::uint64_t>(f - hfsq) & 0xffffffff00000000u);
+    const double hi = FromBits(Bits(f - hfsq) & 0xffffffff00000000u);
     const double lo = f - hi - hfsq + tail;
     const double dk = k;
     const double y = dk * Log10_2Hi;
