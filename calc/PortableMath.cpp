@@ -233,6 +233,8 @@ double Pow10(int exponent)
         return ExactPowersOfTen[exponent];
     if (exponent < 0 && exponent >= -22)
         return 1 / ExactPowersOfTen[-exponent];  // one rounding of the exact quotient
+    if (exponent > 400 || exponent < -400)       // beyond every double
+        return exponent > 0 ? Infinity : 0;
     // Outside the exact range: a step of 1e22 at a time.
     return exponent > 0 ? 1e22 * Pow10(exponent - 22) : Pow10(exponent + 22) / 1e22;
 }

@@ -105,6 +105,8 @@ TEST(PortableMath, OutOfDomain)
     EXPECT_TRUE(std::isnan(Log(-1)));
     EXPECT_TRUE(std::isnan(Acosh(0.5)));
     EXPECT_TRUE(std::isnan(Sin(inf)));
+    EXPECT_EQ(Pow10(1000000), inf);
+    EXPECT_EQ(Pow10(-1000000), 0);
     EXPECT_EQ(Tanh(50), 1);
     EXPECT_EQ(Tanh(-50), -1);
     EXPECT_EQ(Hypot(1e300, 1e300), std::sqrt(2.0) * 1e300);
