@@ -11,7 +11,7 @@ namespace filter {
 double GroupDelay(const Circuit& circuit, double hz)
 {
     const Jet transmission = MeshTransmissionSlope(circuit, hz);
-    return -(transmission.slope / transmission.value).imag();
+    return -Quotient(transmission.slope, transmission.value).imag();
 }
 
 GroupDelayFigures MeasureGroupDelay(const Circuit& circuit, const Band& band)

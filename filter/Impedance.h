@@ -10,15 +10,9 @@
 
 namespace filter {
 
-// a / b: for plain values by the textbook formula, which the ladder's
-// magnitudes never overflow and which is several times faster than the
+// a / b: the textbook formula (Jet.h), several times faster than the
 // library's careful division (the tolerance run does millions).
-inline Complex Over(const Complex& a, const Complex& b)
-{
-    const double scale = 1 / std::norm(b);
-    return {(a.real() * b.real() + a.imag() * b.imag()) * scale,
-            (a.imag() * b.real() - a.real() * b.imag()) * scale};
-}
+inline Complex Over(const Complex& a, const Complex& b) { return Quotient(a, b); }
 inline Jet Over(const Jet& a, const Jet& b) { return a / b; }
 
 template <typename S> S CapacitorAt(double farad, const S& s) { return 1.0 / (s * farad); }

@@ -18,10 +18,20 @@ inline Jet operator*(const Jet& a, const Jet& b)
 {
     return {a.value * b.value, a.slope * b.value + a.value * b.slope};
 }
+// a / b by the textbook formula, not the compiler runtime's division: each
+// runtime scales differently, this gives the same bits everywhere, and the
+// ladder's magnitudes never overflow it.
+inline std::complex<double> Quotient(const std::complex<double>& a, const std::complex<double>& b)
+{
+    const double scale = 1 / std::norm(b);
+    return {(a.real() * b.real() + a.imag() * b.imag()) * scale,
+            (a.imag() * b.real() - a.real() * b.imag()) * scale};
+}
+
 inline Jet operator/(const Jet& a, const Jet& b)
 {
-    const auto value = a.value / b.value;
-    return {value, (a.slope - value * b.slope) / b.value};
+    const auto value = Quotient(a.value, b.value);
+    return {value, Quotient(a.slope - value * b.slope, b.value)};
 }
 inline Jet operator+(double a, const Jet& b) { return {a + b.value, b.slope}; }
 inline Jet operator*(const Jet& a, double b) { return {a.value * b, a.slope * b}; }

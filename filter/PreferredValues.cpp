@@ -1,5 +1,7 @@
 #include "PreferredValues.h"
 
+#include "calc/PortableMath.h"
+
 #include <array>
 #include <cmath>
 #include <span>
@@ -47,7 +49,7 @@ Mantissas Of(Series series)
 long Below(Series series, double picoFarad)
 {
     const long count = static_cast<long>(Of(series).values.size());
-    long k = std::max(0L, static_cast<long>(std::floor(count * std::log10(picoFarad))));
+    long k = std::max(0L, static_cast<long>(std::floor(count * calc::portable::Log10(picoFarad))));
     while (k > 0 && SeriesValue(series, k) > picoFarad)
         --k;
     while (SeriesValue(series, k + 1) <= picoFarad)
@@ -88,7 +90,8 @@ double SeriesValue(Series series, long k)
     const int exponent = static_cast<int>(k / count) - digits;
     const double mantissa = values[k % count];
     // Powers of ten up to 1e22 are exact, so one rounding gives the decimal's double.
-    return exponent >= 0 ? mantissa * std::pow(10.0, exponent) : mantissa / std::pow(10.0, -exponent);
+    return exponent >= 0 ? mantissa * calc::portable::Pow10(exponent)
+                         : mantissa / calc::portable::Pow10(-exponent);
 }
 
 double NearestValue(Series series, double picoFarad)

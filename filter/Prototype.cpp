@@ -1,5 +1,7 @@
 #include "Prototype.h"
 
+#include "calc/PortableMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,8 +11,10 @@ namespace {
 
 double Sine(int numerator, int denominator)
 {
-    return std::sin(numerator * std::numbers::pi / denominator);
+    return calc::portable::Sin(numerator * std::numbers::pi / denominator);
 }
+
+double Squared(double x) { return x * x; }
 
 }  // namespace
 
@@ -25,29 +29,30 @@ std::vector<double> ButterworthG(int poles)
 std::vector<double> ChebyshevG(int poles, double rippleDb)
 {
     // beta = ln coth(Lr / 17.37), where 17.37 stands for 40 / ln 10.
-    const double beta = std::log(1 / std::tanh(rippleDb * std::numbers::ln10 / 40));
-    const double gamma = std::sinh(beta / (2 * poles));
+    const double beta =
+        calc::portable::Log(1 / calc::portable::Tanh(rippleDb * std::numbers::ln10 / 40));
+    const double gamma = calc::portable::Sinh(beta / (2 * poles));
     std::vector<double> g(poles + 2, 1.0);
     auto a = [&](int k) { return Sine(2 * k - 1, 2 * poles); };
-    auto b = [&](int k) { return gamma * gamma + std::pow(Sine(k, poles), 2); };
+    auto b = [&](int k) { return gamma * gamma + Sine(k, poles) * Sine(k, poles); };
     g[1] = 2 * a(1) / gamma;
     for (int k = 2; k <= poles; ++k)
         g[k] = 4 * a(k - 1) * a(k) / (b(k - 1) * g[k - 1]);
-    g[poles + 1] = poles % 2 ? 1.0 : std::pow(1 / std::tanh(beta / 4), 2);
+    g[poles + 1] = poles % 2 ? 1.0 : Squared(1 / calc::portable::Tanh(beta / 4));
     return g;
 }
 
 double HalfPowerWidth(int poles, double rippleDb)
 {
-    const double epsilon = std::sqrt(std::pow(10.0, rippleDb / 10) - 1);
-    return std::cosh(std::acosh(1 / epsilon) / poles);
+    const double epsilon = std::sqrt(calc::portable::Pow(10.0, rippleDb / 10) - 1);
+    return calc::portable::Cosh(calc::portable::Acosh(1 / epsilon) / poles);
 }
 
 Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEdges edges)
 {
     Couplings result;
     if (type == FilterType::Cohn) {
-        const double k = std::pow(2.0, 1.0 / poles) / 2;
+        const double k = calc::portable::Pow(2.0, 1.0 / poles) / 2;
         result.k.assign(poles - 1, k);
         result.q1 = result.qn = 1 / k;
         return result;

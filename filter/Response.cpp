@@ -1,5 +1,7 @@
 #include "Response.h"
 
+#include "calc/PortableMath.h"
+
 #include "GoldenSection.h"
 #include "Simulate.h"
 
@@ -11,7 +13,7 @@ namespace filter {
 
 namespace {
 
-const double HalfPowerDb = 10 * std::log10(2.0);
+const double HalfPowerDb = 10 * calc::portable::Log10(2.0);
 
 std::optional<Band> Edges(const LossCurve& curve, double level)
 {

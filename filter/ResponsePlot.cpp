@@ -1,5 +1,7 @@
 #include "ResponsePlot.h"
 
+#include "calc/PortableMath.h"
+
 #include "GroupDelay.h"
 #include "Simulate.h"
 
@@ -52,7 +54,7 @@ std::string Escaped(const std::string& text)
 double NiceStep(double span, int count)
 {
     const double rough = span / count;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    const double decade = calc::portable::Pow(10.0, std::floor(calc::portable::Log10(rough)));
     for (double factor : {1.0, 2.0, 5.0, 10.0}) {
         if (factor * decade >= rough)
             return factor * decade;
@@ -63,7 +65,7 @@ double NiceStep(double span, int count)
 // Tick text: the step's decimals, so a tick never reads longer than it is.
 std::string TickText(double value, double step)
 {
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    const int decimals = std::max(0, static_cast<int>(-std::floor(calc::portable::Log10(step) + 1e-9)));
     if (std::abs(value) < step / 2)
         value = 0;
     return Number(value, decimals);

@@ -1,5 +1,7 @@
 #include "Simulate.h"
 
+#include "calc/PortableMath.h"
+
 #include "Impedance.h"
 
 #include <cmath>
@@ -97,13 +99,13 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
     const double rs = circuit.sourceOhm;
     const double rl = circuit.loadOhm;
     const Complex sourceOverLoad = chain.a + chain.b / rl + rs * chain.c + rs * chain.d / rl;
-    return TransducerScale(circuit) / sourceOverLoad;
+    return Over(Complex{TransducerScale(circuit)}, sourceOverLoad);
 }
 
 double InsertionLossDb(Complex transmission)
 {
     // -20 log10 |S21| without the square root
-    const double loss = -10 * std::log10(std::norm(transmission));
+    const double loss = -10 * calc::portable::Log10(std::norm(transmission));
     return loss == 0 ? 0.0 : loss;  // no "-0" for a perfect match
 }
 

@@ -1,5 +1,7 @@
 #include "Touchstone.h"
 
+#include "calc/PortableMath.h"
+
 #include "Shortest.h"
 
 #include <algorithm>
@@ -124,14 +126,14 @@ std::optional<double> LossDb(Format format, double a, double b, std::string& pro
         magnitude = a;
         break;
     case Format::RI:
-        magnitude = std::hypot(a, b);
+        magnitude = calc::portable::Hypot(a, b);
         break;
     }
     if (!(magnitude > 0)) {
         problem = "S21 is 0, which has no loss in dB";
         return std::nullopt;
     }
-    return -20 * std::log10(magnitude);
+    return -20 * calc::portable::Log10(magnitude);
 }
 
 class Reader {

@@ -1,5 +1,7 @@
 #include "MotionalQuantities.h"
 
+#include "calc/PortableMath.h"
+
 #include <cmath>
 #include <vector>
 
@@ -158,7 +160,7 @@ std::string RangeNote(Quantity quantity, double siValue, const std::string& text
     double bestDistance = 0;
     for (const auto& likely : spec.likely) {
         const double value = Rescaled(siValue, likely.exponent, 0);
-        const double distance = std::abs(std::log10(value / spec.typical));
+        const double distance = std::abs(calc::portable::Log10(value / spec.typical));
         if (value >= spec.low && value <= spec.high && (!best || distance < bestDistance)) {
             best = &likely;
             bestDistance = distance;

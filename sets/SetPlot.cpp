@@ -3,6 +3,7 @@
 #include "PlacedBoxes.h"
 
 #include "calc/Cp1251.h"
+#include "calc/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ std::string XmlText(const std::string& text, Encoding encoding)
 std::vector<double> Ticks(double low, double high, int count, double& step)
 {
     const double raw = (high - low) / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double power = calc::portable::Pow(10.0, std::floor(calc::portable::Log10(raw)));
     step = power;
     for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
         step = factor * power;
@@ -72,7 +73,7 @@ std::vector<double> Ticks(double low, double high, int count, double& step)
 
 std::string TickText(double value, double step)
 {
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    const int decimals = std::max(0, static_cast<int>(-std::floor(calc::portable::Log10(step) + 1e-9)));
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;

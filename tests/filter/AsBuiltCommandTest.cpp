@@ -147,7 +147,7 @@ TEST(FilterAsBuilt, TheWholeRunAsJsonWithItsWarnings)
     EXPECT_LT(file, warnings);
     EXPECT_NE(
         json.find(
-            "{\"name\": \"Ct2\", \"ideal_pF\": 20939.192133931225, \"parts_pF\": [], \"short\": true}"),
+            "{\"name\": \"Ct2\", \"ideal_pF\": 20939.192133932615, \"parts_pF\": [], \"short\": true}"),
         std::string::npos);
     EXPECT_NE(json.find("\"yield\": "), std::string::npos);
     EXPECT_NE(json.find("\"accept\": {\"bandwidth_pct\": 5, \"ripple_dB\": 0.6}"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "filter/Prototype.h"
 
+#include "calc/PortableMath.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,7 +98,7 @@ TEST(Prototype, RippleEdgesKeepTheGValuesAndCohnIsEqualCoupling)
 
     for (int poles : {2, 5, 8}) {
         const auto cohn = filter::PrototypeCouplings(FilterType::Cohn, poles, 0, BandEdges::ThreeDb);
-        const double k = std::pow(2.0, 1.0 / poles) / 2;
+        const double k = calc::portable::Pow(2.0, 1.0 / poles) / 2;
         EXPECT_EQ(cohn.k, std::vector<double>(poles - 1, k));
         EXPECT_DOUBLE_EQ(cohn.q1, 1 / k);
         EXPECT_DOUBLE_EQ(cohn.qn, 1 / k);
