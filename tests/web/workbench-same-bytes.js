@@ -135,48 +135,10 @@ function filterArgs(match, filter) {
 }
 const same = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 
-// The simulation's figures come from the C library's log10 and hypot and
-// from std::complex division, which the page's libraries (musl, libc++)
-// round differently from the host's in the last bits: those figures are
-// held to 1e-9 of each other (relative, or absolute below 1), and every
-// difference is shown. Every other
-// number, and every other byte, must be the same.
-const notes = [];
-const near = (a, b) => Math.abs(a - b) <= 1e-9 * Math.max(Math.abs(a), Math.abs(b), 1);
-function sameDesign(pageJson, cliJson, where) {
-  if (same(pageJson, cliJson))
-    return true;
-  const walk = (a, b, at) => {
-    if (typeof a === 'number' && typeof b === 'number') {
-      if (a === b) return true;
-      if (at.startsWith('simulated.') && near(a, b)) {
-        notes.push(`${where}: ${at} ${a}, ldfo-calc ${b}`);
-        return true;
-      }
-      return false;
-    }
-    if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null)
-      return a === b;
-    const keys = Object.keys(a);
-    return JSON.stringify(keys) === JSON.stringify(Object.keys(b))
-      && keys.every((key) => walk(a[key], b[key], at ? `${at}.${key}` : key));
-  };
-  return walk(JSON.parse(pageJson), JSON.parse(cliJson.toString()), '');
-}
-function sameResponsePlot(pageSvg, cliSvg, where) {
-  if (same(pageSvg, cliSvg))
-    return true;
-  const number = /-?\d+(?:\.\d+)?(?:e[-+]?\d+)?/g;
-  const a = pageSvg.split('\n'), b = cliSvg.toString().split('\n');
-  return a.length === b.length && a.every((line, i) => {
-    if (line === b[i]) return true;
-    const x = line.match(number) || [], y = b[i].match(number) || [];
-    const ok = line.replace(number, '#') === b[i].replace(number, '#') && x.length === y.length
-      && x.every((text, k) => near(Number(text), Number(y[k])));
-    if (ok) notes.push(`${where}: response plot line ${i + 1} differs in the simulated figures`);
-    return ok;
-  });
-}
+// Every number and every other byte must be the same: the filter computes
+// its figures in arithmetic that gives the same bits on every platform.
+const sameDesign = (pageJson, cliJson) => same(pageJson, cliJson);
+const sameResponsePlot = (pageSvg, cliSvg) => same(pageSvg, cliSvg);
 const readFile = (file) => (fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0));
 
 function checkCase(module, c) {
@@ -247,9 +209,9 @@ function checkCase(module, c) {
            `warnings ${JSON.stringify(page.warnings)}, ldfo-calc ${JSON.stringify(warnings)}`);
     if (filter.status === 0) {
       expect(page.ok, `the page's filter failed: ${page.message}`);
-      expect(page.ok && sameDesign(page.json, filter.out, c.name), 'the JSON is what --json prints');
+      expect(page.ok && sameDesign(page.json, filter.out), 'the JSON is what --json prints');
       expect(page.ok && same(Buffer.from(page.spice), readFile(spice)), 'the netlist is what --spice writes');
-      expect(page.ok && sameResponsePlot(page.responseSvg, readFile(response), c.name),
+      expect(page.ok && sameResponsePlot(page.responseSvg, readFile(response)),
              'the plot is what --plot writes');
       expect(page.ok && page.design && Array.isArray(page.design.crystals), 'the design, parsed');
     } else {
@@ -303,8 +265,6 @@ async function main() {
     console.log(`empty rows: ${kinds}, data rows ${gaps.rows.map((row) => row.dataRow)}`);
   }
   fs.rmSync(folder, { recursive: true, force: true });
-  for (const note of notes)
-    console.log(`last bits of the simulation: ${note}`);
   console.log(`${cases.length} tables and ${unreadable.length} unreadable ones, ${failures} differing`);
   process.exitCode = failures === 0 ? 0 : 1;
 }

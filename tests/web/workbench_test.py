@@ -4,7 +4,6 @@ their accessible names, its saved files against ldfo-calc byte for byte.
 NPM_FOLDER receives axe-core (npm ci from this folder's package-lock.json)
 when it has none yet."""
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -354,12 +353,7 @@ class MatchingAndFilter(WorkbenchTest):
         return path
 
     def assert_same_design(self, saved, expected):
-        """Byte for byte, but for the simulated ripple and loss: the page's
-        maths library rounds their last digits apart from glibc's."""
-        figures = re.compile(rb'"(ripple_dB|loss_dB)": ([-+.0-9e]+)')
-        self.assertEqual(figures.sub(rb'"\1": X', saved), figures.sub(rb'"\1": X', expected))
-        for (name, page), (_, native) in zip(figures.findall(saved), figures.findall(expected)):
-            self.assertAlmostEqual(float(page), float(native), delta=1e-9 * max(1.0, abs(float(native))), msg=name)
+        self.assertEqual(saved, expected)
 
     def test_matching_is_ldfo_calc_set_match(self):
         path = self.open_twelve()
