@@ -38,8 +38,9 @@ void ExpectSameAsHost(double value)
         ldfo_compat::ShortestFromChars(text.data(), text.data() + text.size(), read);
     ASSERT_EQ(error, std::errc{}) << text;
     ASSERT_EQ(end, text.data() + text.size()) << text;
-    if (std::isfinite(value))
+    if (std::isfinite(value)) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(value)) << text;
+    }
 }
 
 TEST(ShortestDouble, WritesAsTheHostDoes)
@@ -82,8 +83,9 @@ TEST(ShortestDouble, ReadsAsTheHostDoes)
         EXPECT_EQ(actual.ec, expected.ec) << text;
         if (expected.ec == std::errc{}) {
             EXPECT_EQ(actual.ptr - text.data(), expected.ptr - text.data()) << text;
-            if (!std::isnan(host))
+            if (!std::isnan(host)) {
                 EXPECT_EQ(compat, host) << text;
+            }
         }
     }
 }

@@ -138,7 +138,7 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
         std::string scientific = best.digits.substr(0, 1);
         if (digits > 1)
             scientific += "." + best.digits.substr(1);
-        char power[8];
+        char power[16];
         std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         scientific += power;
         std::string fixed;
