@@ -2,6 +2,8 @@
 // runs it.
 #include "cli/RunLdfoCalc.h"
 
+#include "MeasuredTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,14 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string MeasuredTable()
-{
-    std::ifstream file(LDFO_FILTER_TABLES "/measured-12.csv", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 ProgramResult Filter(std::vector<std::string> arguments)
 {

@@ -1,5 +1,7 @@
 #include "cli/RunLdfoCalc.h"
 
+#include "MeasuredTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,15 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Twelve measured crystals: id, F1, F2 and C0, with "," as the decimal mark.
-std::string MeasuredTable()
-{
-    std::ifstream file(LDFO_FILTER_TABLES "/measured-12.csv", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // The first `count` cells of every line.
 std::string FirstCells(const std::string& table, int count)

@@ -30,3 +30,20 @@ class Browser:
             self.driver.quit()
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+# One browser for each language a test module asks for, kept for the whole
+# module: a fresh chromium for every test would cost seconds each.
+_started = {}
+
+
+def shared_driver(language):
+    if language not in _started:
+        _started[language] = Browser(language)
+    return _started[language].driver
+
+
+def quit_shared():
+    for each in _started.values():
+        each.quit()
+    _started.clear()

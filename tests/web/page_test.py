@@ -13,7 +13,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import Browser
+from browser import quit_shared, shared_driver
 
 PAGE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 PAGE_URL = 'file://' + (PAGE or '')
@@ -36,25 +36,15 @@ PLACES = {
     'Button1': (530, 336, 57, 25, 13),
 }
 
-browsers = {}
-
-
-def browser(language):
-    if language not in browsers:
-        browsers[language] = Browser(language)
-    return browsers[language].driver
-
-
 def tearDownModule():
-    for each in browsers.values():
-        each.quit()
+    quit_shared()
 
 
 class PageTest(unittest.TestCase):
     language = 'ru-RU'
 
     def setUp(self):
-        self.driver = browser(self.language)
+        self.driver = shared_driver(self.language)
         self.driver.get('about:blank')
         self.driver.get(PAGE_URL)
 

@@ -16,7 +16,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import Browser
+from browser import quit_shared, shared_driver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 if len(sys.argv) < 4 and __name__ == '__main__':
@@ -68,18 +68,8 @@ def table_file(folder, name, data):
     return path
 
 
-browsers = {}
-
-
-def browser(language):
-    if language not in browsers:
-        browsers[language] = Browser(language)
-    return browsers[language].driver
-
-
 def tearDownModule():
-    for each in browsers.values():
-        each.quit()
+    quit_shared()
 
 
 class WorkbenchTest(unittest.TestCase):
@@ -91,7 +81,7 @@ class WorkbenchTest(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix='ldfo-workbench-')
         self.downloads = os.path.join(self.folder, 'downloads')
         os.mkdir(self.downloads)
-        self.driver = browser(self.language)
+        self.driver = shared_driver(self.language)
         self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': self.downloads})
         self.driver.get('about:blank')
         self.driver.get('file://' + PAGE)
