@@ -19,7 +19,7 @@ struct Likely {
     int exponent;
 };
 
-struct Spec {
+struct QuantityDescription {
     const char* name;
     const char* role;
     std::vector<std::string_view> keys;
@@ -35,9 +35,9 @@ const std::vector<Unit> CapacitanceUnits{
     {"f", 0}, {"nf", -9}, {"pf", -12}, {"ff", -15}, {"ф", 0}, {"нф", -9}, {"пф", -12}, {"фф", -15},
 };
 
-const Spec& SpecOf(Quantity quantity)
+const QuantityDescription& DescriptionOf(Quantity quantity)
 {
-    static const Spec specs[QuantityCount] = {
+    static const QuantityDescription descriptions[QuantityCount] = {
         {"Fs",
          "the series frequency",
          {"fs", "fo", "fser"},
@@ -97,7 +97,7 @@ const Spec& SpecOf(Quantity quantity)
          4e-12,
          {{"pF", -12}}},
     };
-    return specs[static_cast<int>(quantity)];
+    return descriptions[static_cast<int>(quantity)];
 }
 
 constexpr double PowersOfTen[] = {
@@ -106,15 +106,15 @@ constexpr double PowersOfTen[] = {
 
 }  // namespace
 
-const char* QuantityName(Quantity quantity) { return SpecOf(quantity).name; }
-const char* QuantityRole(Quantity quantity) { return SpecOf(quantity).role; }
-const char* UnitsShown(Quantity quantity) { return SpecOf(quantity).unitsShown; }
+const char* QuantityName(Quantity quantity) { return DescriptionOf(quantity).name; }
+const char* QuantityRole(Quantity quantity) { return DescriptionOf(quantity).role; }
+const char* UnitsShown(Quantity quantity) { return DescriptionOf(quantity).unitsShown; }
 
 std::optional<Quantity> QuantityOfKey(std::string_view key)
 {
     for (int i = 0; i < QuantityCount; ++i) {
         const auto quantity = static_cast<Quantity>(i);
-        for (const auto name : SpecOf(quantity).keys) {
+        for (const auto name : DescriptionOf(quantity).keys) {
             if (key == name)
                 return quantity;
         }
@@ -126,7 +126,7 @@ std::optional<int> UnitExponent(Quantity quantity, std::string_view unit)
 {
     if (unit.empty())
         return 0;
-    for (const auto& known : SpecOf(quantity).units) {
+    for (const auto& known : DescriptionOf(quantity).units) {
         if (known.name == unit)
             return known.exponent;
     }
@@ -150,18 +150,18 @@ double Rescaled(double value, int fromExponent, int toExponent)
 
 std::string RangeNote(Quantity quantity, double siValue, const std::string& text)
 {
-    const Spec& spec = SpecOf(quantity);
-    if (spec.high == 0 || !(siValue > 0) || (siValue >= spec.low && siValue <= spec.high))
+    const QuantityDescription& about = DescriptionOf(quantity);
+    if (about.high == 0 || !(siValue > 0) || (siValue >= about.low && siValue <= about.high))
         return {};
-    const bool below = siValue < spec.low;
-    std::string note = std::string(spec.name) + " has no unit, so " + text + " is read in " + spec.siUnit
-        + ": far " + (below ? "below" : "above") + " a crystal's";
+    const bool below = siValue < about.low;
+    std::string note = std::string(about.name) + " has no unit, so " + text + " is read in "
+        + about.siUnit + ": far " + (below ? "below" : "above") + " a crystal's";
     const Likely* best = nullptr;
     double bestDistance = 0;
-    for (const auto& likely : spec.likely) {
+    for (const auto& likely : about.likely) {
         const double value = Rescaled(siValue, likely.exponent, 0);
-        const double distance = std::abs(calc::portable::Log10(value / spec.typical));
-        if (value >= spec.low && value <= spec.high && (!best || distance < bestDistance)) {
+        const double distance = std::abs(calc::portable::Log10(value / about.typical));
+        if (value >= about.low && value <= about.high && (!best || distance < bestDistance)) {
             best = &likely;
             bestDistance = distance;
         }
