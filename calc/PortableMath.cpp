@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace calc::portable {
@@ -124,6 +125,19 @@ constexpr std::array<double, 23> ExactPowersOfTen = [] {
     return powers;
 }();
 
+// What every logarithm answers alike: NaN and infinity stay, a negative
+// number has none, and 0 gives minus infinity.
+std::optional<double> LogOfEdge(double x)
+{
+    if (x != x || x == Infinity)
+        return x;
+    if (x < 0)
+        return NaN;
+    if (x == 0)
+        return -Infinity;
+    return std::nullopt;
+}
+
 }  // namespace
 
 double Exp(double x)
@@ -161,12 +175,8 @@ double Expm1(double x)
 
 double Log(double x)
 {
-    if (x != x || x == Infinity)
-        return x;
-    if (x < 0)
-        return NaN;
-    if (x == 0)
-        return -Infinity;
+    if (const auto answer = LogOfEdge(x))
+        return *answer;
     const auto [f, k] = ReduceForLog(x);
     const auto [hfsq, tail] = LogOfReduced(f);
     const double dk = k;
@@ -186,12 +196,8 @@ double Log1p(double x)
 
 double Log10(double x)
 {
-    if (x != x || x == Infinity)
-        return x;
-    if (x < 0)
-        return NaN;
-    if (x == 0)
-        return -Infinity;
+    if (const auto answer = LogOfEdge(x))
+        return *answer;
     // 1 / ln 10 and log10 2 in two parts each, the high parts short enough
     // that their products below are exact.
     constexpr double InvLn10Hi = 4.34294481878168880939e-01, InvLn10Lo = 2.50829467116452752298e-11;
