@@ -2,6 +2,7 @@
 // ones with the spread of a real group (tens of Hz, a few % in Ld).
 #pragma once
 
+#include "filter/Circuit.h"
 #include "filter/Crystal.h"
 
 #include <cmath>
@@ -46,6 +47,18 @@ inline std::vector<filter::Crystal> Crystals(const CrystalGroup& group, int coun
         crystals.push_back(MakeCrystal(i + 1, fo, ld, c0PicoFarad));
     }
     return crystals;
+}
+
+// One lossy series resonator (25 ohm) between a 50 ohm source and a 200 ohm
+// load: a circuit whose response has a closed form to check against.
+inline filter::Circuit OneResonator()
+{
+    filter::Circuit circuit;
+    circuit.crystals = {{13.7e-3, 23.5e-15, 0, 25}};
+    circuit.tuning = {std::nullopt};
+    circuit.sourceOhm = 50;
+    circuit.loadOhm = 200;
+    return circuit;
 }
 
 }  // namespace cases

@@ -51,11 +51,7 @@ TEST(Simulator, MeshSolveAgreesWithTheTwoPortCascade)
 // on the geometric mean of its edges, which is the series resonance.
 TEST(Simulator, OneResonatorAgainstItsClosedForm)
 {
-    filter::Circuit circuit;
-    circuit.crystals = {{13.7e-3, 23.5e-15, 0, 25}};
-    circuit.tuning = {std::nullopt};
-    circuit.sourceOhm = 50;
-    circuit.loadOhm = 200;
+    const filter::Circuit circuit = cases::OneResonator();
     const auto& x = circuit.crystals[0];
     const double fs = 1 / (2 * std::numbers::pi * std::sqrt(x.inductance * x.capacitance));
     const double total = 50 + 200 + x.lossOhm;
