@@ -1,8 +1,10 @@
 // The shortest text that reads back to the same double, written as
 // std::to_chars(first, last, value) writes it, and the reading of
 // std::from_chars(first, last, value), for a standard library that lacks
-// both (emscripten 3.1.6's libc++). musl's printf converts exactly and its
-// strtod rounds correctly; the rest is choosing among their texts.
+// both (emscripten 3.1.6's libc++). The digits come from the script
+// engine's number conversions, which the language defines exactly and
+// which are fast; musl's printf and strtod are exact too, but slow here,
+// where their long double is software quad. The rest is choosing the form.
 #pragma once
 
 #include <cerrno>
@@ -14,6 +16,10 @@
 #include <string>
 #include <system_error>
 
+// The fewest digits of a finite magnitude > 0 that read back to it, the
+// nearest of them, ties to even, as std::to_chars chooses them (ShortestDigits.cpp).
+extern "C" int ldfo_shortest_digits(double magnitude, char* out);
+
 namespace ldfo_compat {
 
 // The decimal digits of a double and the power of ten of the first one.
@@ -22,75 +28,13 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The nearest decimal of `count` digits, as printf rounds it.
-inline Decimal NearestDecimal(double magnitude, int count)
+inline Decimal ShortestDecimal(double magnitude)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*e", count - 1, magnitude);
+    char digits[24];
     Decimal decimal;
-    const char* at = text;
-    for (; *at != 'e'; ++at) {
-        if (*at != '.')
-            decimal.digits += *at;
-    }
-    decimal.exponent = std::atoi(at + 1);
+    decimal.exponent = ldfo_shortest_digits(magnitude, digits);
+    decimal.digits = digits;
     return decimal;
-}
-
-// The decimal `step` units of its last digit away (step is 1 or -1).
-inline Decimal Neighbour(Decimal decimal, int step)
-{
-    std::string& digits = decimal.digits;
-    int at = static_cast<int>(digits.size()) - 1;
-    if (step > 0) {
-        while (at >= 0 && digits[at] == '9')
-            digits[at--] = '0';
-        if (at < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++decimal.exponent;
-        } else {
-            ++digits[at];
-        }
-    } else {
-        while (at >= 0 && digits[at] == '0')
-            digits[at--] = '9';
-        if (at < 0)
-            return {};  // below the smallest of that many digits: no neighbour
-        --digits[at];
-        if (digits[0] == '0') {
-            digits.erase(digits.begin());
-            digits.push_back('9');
-            --decimal.exponent;
-        }
-    }
-    return decimal;
-}
-
-inline bool ReadsBackTo(const Decimal& decimal, double magnitude)
-{
-    if (decimal.digits.empty())
-        return false;
-    const std::string text = decimal.digits + "e"
-        + std::to_string(decimal.exponent - static_cast<int>(decimal.digits.size()) + 1);
-    return std::strtod(text.c_str(), nullptr) == magnitude;
-}
-
-// A decimal of `count` digits that reads back to `magnitude`, the nearest
-// when there are several; empty digits when none does.
-inline Decimal RoundTripDecimal(double magnitude, int count)
-{
-    const Decimal nearest = NearestDecimal(magnitude, count);
-    if (ReadsBackTo(nearest, magnitude))
-        return nearest;
-    // Beside a power of two the interval is narrower below than above: the
-    // nearest may miss it on one side while its neighbour on the other hits.
-    for (const int step : {1, -1}) {
-        const Decimal other = Neighbour(nearest, step);
-        if (other.digits.size() == static_cast<std::size_t>(count) && ReadsBackTo(other, magnitude))
-            return other;
-    }
-    return {};
 }
 
 inline std::to_chars_result ShortestToChars(char* first, char* last, double value)
@@ -106,31 +50,7 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
     } else if (magnitude == 0) {
         text += '0';
     } else {
-        // Some digit count from 1 to 17 reads back; a count that does stays
-        // enough with one more digit. Most results need 15 to 17 digits, so
-        // those are tried first, from the top; below 15 the least count is
-        // found by halving.
-        Decimal best = NearestDecimal(magnitude, 17);
-        int count = 17;
-        for (; count > 15; --count) {
-            Decimal found = RoundTripDecimal(magnitude, count - 1);
-            if (found.digits.empty())
-                break;
-            best = std::move(found);
-        }
-        if (count == 15) {
-            int low = 1, high = 15;
-            while (low < high) {
-                const int middle = (low + high) / 2;
-                Decimal found = RoundTripDecimal(magnitude, middle);
-                if (found.digits.empty()) {
-                    low = middle + 1;
-                } else {
-                    best = std::move(found);
-                    high = middle;
-                }
-            }
-        }
+        Decimal best = ShortestDecimal(magnitude);
         while (best.digits.size() > 1 && best.digits.back() == '0')
             best.digits.pop_back();
         const int digits = static_cast<int>(best.digits.size()), exponent = best.exponent;
