@@ -151,8 +151,10 @@ function checkCase(module, c) {
   if (!opened.ok)
     return [`open: ${opened.message}`];
   const jig = c.jig || defaultJig;
-  const result = module.compute({ format: opened.format, header: opened.header, rows: opened.rows,
-    rowNumbers: opened.rows.map((row, i) => i + 1), jig, match: c.match, filter: c.filter || null });
+  const model = { format: opened.format, header: opened.header, rows: opened.rows,
+    rowNumbers: opened.rows.map((row, i) => i + 1), jig, match: c.match, filter: c.filter || null };
+  const result = module.compute(model);
+  const saved = module.save(model);
   expect(result.rows.length === opened.rows.length, 'a result row for every row');
   const base = [`--separator=${c.separator}`, ...jigArgs(jig)];
 
@@ -164,15 +166,15 @@ function checkCase(module, c) {
     const message = /^ldfo-calc set: (.*) \(see ldfo-calc set --help\)\n$/.exec(set.err);
     expect(message && result.optionProblems.match === message[1],
            `set refuses "${set.err.trim()}", the page says ${JSON.stringify(result.optionProblems.match)}`);
-    expect(result.saved === null, 'nothing to save for refused options');
+    expect(!saved.bytes && saved.matchProblem === message[1], 'nothing to save for refused options');
   } else {
     expect(result.optionProblems.match === undefined, `the page refuses: ${result.optionProblems.match}`);
     const out = run(['set', ...base, ...setArgs(c.match), table]).out;
-    expect(result.saved && same(result.saved.bytes, out), 'the saved table is what ldfo-calc set writes');
+    expect(saved.bytes && same(saved.bytes, out), 'the saved table is what ldfo-calc set writes');
     expect(same(Buffer.from(result.setPlotSvg), readFile(plot)), 'the set plot is what --plot writes');
     if (c.match.size) {
       const groups = run(['set', ...base, ...setArgs(c.match), '--groups', table]).out;
-      expect(same(result.groupTable, groups), 'the group table is what --groups writes');
+      expect(same(saved.groupTable, groups), 'the group table is what --groups writes');
     }
     // The exact texts are the saved table's cells.
     const text = out.toString(opened.format.encoding === 'cp1251' ? 'latin1' : 'utf8');

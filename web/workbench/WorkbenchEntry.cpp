@@ -10,6 +10,7 @@
 #include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
 #include "filter/FilterRun.h"
+#include "filter/JsonText.h"
 #include "filter/ResponsePlot.h"
 #include "filter/RunJson.h"
 #include "filter/SpiceNetlist.h"
@@ -24,6 +25,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -159,59 +161,52 @@ private:
     char mark_;
 };
 
-val RowObjects(const sets::CrystalTable& table, const std::vector<std::size_t>& pageRowOf,
+// The rows packed for the binding (WorkbenchBinding.js), which unpacks them
+// into objects: one transfer for the numbers, one for the texts, rather than
+// one for each field of each row.
+constexpr std::size_t kNumbersPerRow = 6;  // dataRow, Ld, Cd, Fo, offsetHz, group
+
+val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& pageRowOf,
                std::size_t pageRows, const std::vector<std::size_t>& groupOf)
 {
     const NumberTexts number(table.format);
     const auto median = sets::MedianFoKHz(table);
-    std::vector<val> rows(pageRows, val::null());
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> numbers(pageRows * kNumbersPerRow, none);
+    // A row whose cells are all empty is no part of the set: it keeps the
+    // kind "empty" and no texts.
+    std::vector<std::string> kinds(pageRows, "empty");
+    std::vector<std::string> texts(pageRows * 5);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
-        val object = val::object();
-        val texts = val::object();
-        object.set("kind", KindName(row.kind));
-        object.set("dataRow", static_cast<double>(row.number));
+        const std::size_t at = pageRowOf[i];
+        double* const values = &numbers[at * kNumbersPerRow];
+        std::string* const text = &texts[at * 5];
+        kinds[at] = KindName(row.kind);
+        values[0] = static_cast<double>(row.number);
         if (row.HasResult()) {
-            const double cd = row.Cd;
-            object.set("Ld", row.Ld);
-            object.set("Cd", cd);
-            object.set("Fo", row.Fo);
-            texts.set("Ld", number(row.Ld));
-            texts.set("Cd", number(cd));
-            texts.set("Fo", number(row.Fo));
-        } else {
-            object.set("Ld", val::null());
-            object.set("Cd", val::null());
-            object.set("Fo", val::null());
+            values[1] = row.Ld;
+            values[2] = row.Cd;
+            values[3] = row.Fo;
+            text[0] = number(row.Ld);
+            text[1] = number(row.Cd);
+            text[2] = number(row.Fo);
         }
         if (row.IsSound() && median) {
-            const double offset = sets::FoOffsetHz(row.Fo, *median);
-            object.set("offsetHz", offset);
-            texts.set("offset", number(offset));
-        } else {
-            object.set("offsetHz", val::null());
+            values[4] = sets::FoOffsetHz(row.Fo, *median);
+            text[3] = number(values[4]);
         }
-        object.set("texts", texts);
-        object.set("group", groupOf[i] != 0 ? val(static_cast<double>(groupOf[i])) : val::null());
-        object.set("note", Utf8(row.note, table.format.encoding));
-        rows[pageRowOf[i]] = object;
+        if (groupOf[i] != 0)
+            values[5] = static_cast<double>(groupOf[i]);
+        text[4] = Utf8(row.note, table.format.encoding);
     }
-    val array = val::array();
-    for (std::size_t i = 0; i < pageRows; ++i) {
-        if (rows[i].isNull()) {
-            // A row whose cells are all empty is no part of the set.
-            val empty = val::object();
-            empty.set("kind", "empty");
-            empty.set("dataRow", val::null());
-            for (const char* name : {"Ld", "Cd", "Fo", "offsetHz", "group"})
-                empty.set(name, val::null());
-            empty.set("texts", val::object());
-            empty.set("note", "");
-            rows[i] = empty;
-        }
-        array.set(i, rows[i]);
-    }
-    return array;
+    val packed = val::object();
+    packed.set(
+        "numbers",
+        val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data())));
+    packed.set("kinds", filter::List(kinds, filter::JsonText));
+    packed.set("texts", filter::List(texts, filter::JsonText));
+    return packed;
 }
 
 val GroupObjects(const sets::CrystalTable& table, const std::vector<sets::RowGroup>& groups,
@@ -297,40 +292,77 @@ FilterTexts FilterOf(const val& object)
     return texts;
 }
 
-val ComputeModel(const val& model)
-{
-    // The page's table, without the rows that are all empty.
+// The page's model read as `ldfo-calc set` would read it: its table, without
+// the rows that are all empty, the options, and the groups.
+struct PreparedSet {
     PageTable page;
+    std::size_t pageRows = 0;
+    std::vector<std::size_t> pageRowOf;  // the page's row of each table row
+    JigTexts jig;
+    MatchTexts matchTexts;
+    cli::SetCommandLine set;
+    std::string matchProblem;  // the matching options, refused
+    TableBytes written;
+    std::optional<sets::CrystalTable> table;  // none when it cannot be read
+    std::string tableProblem;
+    std::vector<sets::RowGroup> groups;
+};
+
+PreparedSet Prepare(const val& model)
+{
+    PreparedSet prepared;
+    PageTable& page = prepared.page;
     page.format = FormatOf(model["format"]);
     page.header = StringsOf(model["header"]);
     const val rowsGiven = model["rows"];
-    const std::size_t pageRows = rowsGiven.isArray() ? rowsGiven["length"].as<unsigned>() : 0;
-    std::vector<std::size_t> pageRowOf;
-    for (std::size_t i = 0; i < pageRows; ++i) {
+    prepared.pageRows = rowsGiven.isArray() ? rowsGiven["length"].as<unsigned>() : 0;
+    for (std::size_t i = 0; i < prepared.pageRows; ++i) {
         auto cells = StringsOf(rowsGiven[i]);
         if (AllEmpty(cells))
             continue;
         page.rows.push_back(std::move(cells));
-        pageRowOf.push_back(i);
+        prepared.pageRowOf.push_back(i);
     }
 
+    prepared.jig = JigOf(model["jig"]);
+    prepared.matchTexts = MatchOf(model["match"]);
+    prepared.set = ParseSetOptions(prepared.jig, prepared.matchTexts);
+    if (!prepared.set.problem.empty()) {
+        prepared.matchProblem = prepared.set.problem;
+        prepared.set = ParseSetOptions(prepared.jig, std::nullopt);
+    }
+
+    prepared.written = WriteTableBytes(page);
+    try {
+        auto input = sets::TableInput::FromBytes(prepared.written.bytes);
+        prepared.table.emplace(sets::ReadTable(*input, sets::ReadOptions{prepared.set.setTexts}));
+    } catch (const sets::UnreadableTable& problem) {
+        prepared.tableProblem = UnreadableMessage(problem);
+    }
+    if (prepared.table && prepared.table->rows.size() != page.rows.size()) {
+        prepared.table.reset();
+        prepared.tableProblem = "the table read back has another number of rows";
+    }
+    const auto& set = prepared.set;
+    if (prepared.table && set.match)
+        prepared.groups =
+            sets::MatchTable(*prepared.table, {*set.match, set.ldTolerancePercent, set.maxSpreadHz});
+    return prepared;
+}
+
+val ComputeModel(const val& model)
+{
+    const PreparedSet prepared = Prepare(model);
+    const auto& pageRowOf = prepared.pageRowOf;
     val result = val::object();
     val problems = val::object();
     result.set("stale", false);
+    if (!prepared.matchProblem.empty())
+        problems.set("match", prepared.matchProblem);
 
-    const JigTexts jig = JigOf(model["jig"]);
-    const MatchTexts matchTexts = MatchOf(model["match"]);
-    cli::SetCommandLine set = ParseSetOptions(jig, matchTexts);
-    const bool optionsSound = set.problem.empty();
-    if (!optionsSound) {
-        problems.set("match", set.problem);
-        set = ParseSetOptions(jig, std::nullopt);
-    }
-
-    const TableBytes written = WriteTableBytes(page);
     val lossy = val::array();
-    for (std::size_t i = 0; i < written.lossyCells.size(); ++i) {
-        const auto [row, column] = written.lossyCells[i];
+    for (std::size_t i = 0; i < prepared.written.lossyCells.size(); ++i) {
+        const auto [row, column] = prepared.written.lossyCells[i];
         val cell = val::object();
         cell.set("row", row < 0 ? val::null() : val(static_cast<double>(pageRowOf[row])));
         cell.set("column", static_cast<double>(column));
@@ -338,63 +370,64 @@ val ComputeModel(const val& model)
     }
     result.set("lossyCells", lossy);
 
-    std::optional<sets::CrystalTable> table;
-    try {
-        auto input = sets::TableInput::FromBytes(written.bytes);
-        table.emplace(sets::ReadTable(*input, sets::ReadOptions{set.setTexts}));
-    } catch (const sets::UnreadableTable& problem) {
-        result.set("tableProblem", UnreadableMessage(problem));
-    }
-    if (!table || table->rows.size() != page.rows.size()) {
-        if (table)
-            result.set("tableProblem", std::string("the table read back has another number of rows"));
+    if (!prepared.table) {
+        result.set("tableProblem", prepared.tableProblem);
         result.set("optionProblems", problems);
         result.set("rows", val::array());
         result.set("groups", val::array());
         result.set("groupTableHeader", val::array());
         result.set("setPlotSvg", val::null());
-        result.set("saved", val::null());
         result.set("filter", val::null());
         return result;
     }
 
-    std::vector<sets::RowGroup> groups;
-    if (set.match)
-        groups = sets::MatchTable(*table, {*set.match, set.ldTolerancePercent, set.maxSpreadHz});
-    result.set("rows", RowObjects(*table, pageRowOf, pageRows, sets::GroupOfEachRow(*table, groups)));
-    result.set("groups", GroupObjects(*table, groups, pageRowOf));
+    const sets::CrystalTable& table = *prepared.table;
+    const auto& groups = prepared.groups;
+    result.set("rows",
+               PackedRows(table, pageRowOf, prepared.pageRows, sets::GroupOfEachRow(table, groups)));
+    result.set("groups", GroupObjects(table, groups, pageRowOf));
     result.set("groupTableHeader",
                Strings({"group", "spread_Hz", "Fo_mean_kHz", "Ld_min_mH", "Ld_max_mH", "members"}));
-    std::ostringstream groupTable;
-    sets::WriteGroupTable(groupTable, *table, groups);
-    result.set("groupTable", Bytes(groupTable.str()));
-    result.set("setPlotSvg", sets::SetPlotSvg(*table, groups));
-
-    // What `ldfo-calc set` writes, only for options it would take.
-    if (optionsSound) {
-        std::ostringstream saved;
-        sets::WriteResultTable(saved, *table, groups, set.match.has_value());
-        val file = val::object();
-        file.set("bytes", Bytes(saved.str()));
-        file.set("fileName", "crystals-results.csv");
-        result.set("saved", file);
-    } else {
-        result.set("saved", val::null());
-    }
+    result.set("setPlotSvg", sets::SetPlotSvg(table, groups));
 
     const val filterModel = model["filter"];
     if (IsObject(filterModel)) {
-        const cli::FilterCommandLine line = ParseFilterOptions(jig, matchTexts, FilterOf(filterModel));
+        const cli::FilterCommandLine line =
+            ParseFilterOptions(prepared.jig, prepared.matchTexts, FilterOf(filterModel));
         if (!line.problem.empty()) {
             problems.set("filter", line.problem);
             result.set("filter", FilterFailure(line.problem, {}));
         } else {
-            result.set("filter", FilterObject(*table, line));
+            result.set("filter", FilterObject(table, line));
         }
     } else {
         result.set("filter", val::null());
     }
     result.set("optionProblems", problems);
+    return result;
+}
+
+// The files of the set, written only when asked for: what `ldfo-calc set`
+// writes, and its --groups table; none for options it would refuse.
+val SaveModel(const val& model)
+{
+    const PreparedSet prepared = Prepare(model);
+    val result = val::object();
+    if (!prepared.table) {
+        result.set("problem", prepared.tableProblem);
+        return result;
+    }
+    if (!prepared.matchProblem.empty()) {
+        result.set("matchProblem", prepared.matchProblem);
+        return result;
+    }
+    std::ostringstream saved;
+    sets::WriteResultTable(saved, *prepared.table, prepared.groups, prepared.set.match.has_value());
+    result.set("bytes", Bytes(saved.str()));
+    result.set("fileName", "crystals-results.csv");
+    std::ostringstream groupTable;
+    sets::WriteGroupTable(groupTable, *prepared.table, prepared.groups);
+    result.set("groupTable", Bytes(groupTable.str()));
     return result;
 }
 
@@ -455,15 +488,29 @@ val Open(const std::string& bytes)
     }
 }
 
+val Failed(const std::exception& failure)
+{
+    val object = val::object();
+    object.set("stale", false);
+    object.set("failure", Unexpected(failure));
+    return object;
+}
+
 val Compute(const val& model)
 {
     try {
         return ComputeModel(model);
     } catch (const std::exception& failure) {
-        val object = val::object();
-        object.set("stale", false);
-        object.set("failure", Unexpected(failure));
-        return object;
+        return Failed(failure);
+    }
+}
+
+val Save(const val& model)
+{
+    try {
+        return SaveModel(model);
+    } catch (const std::exception& failure) {
+        return Failed(failure);
     }
 }
 
@@ -479,5 +526,6 @@ EMSCRIPTEN_BINDINGS(workbench)
 {
     emscripten::function("openTable", &workbench::Open);
     emscripten::function("computeModel", &workbench::Compute);
+    emscripten::function("saveModel", &workbench::Save);
     emscripten::function("setDecimalSymbol", &workbench::SetDecimalSymbol);
 }

@@ -9,6 +9,7 @@
 //   await engine.setDecimalSymbol(',')  -> the separator in force
 //   await engine.open(uint8Array)       -> the table as read, or its message
 //   await engine.compute(model)         -> everything the page shows
+//   await engine.save(model)            -> the saved table, or why none
 // A compute() superseded by a later one resolves with { stale: true }.
 'use strict';
 var WorkbenchEngine = (function () {
@@ -143,6 +144,7 @@ self.onmessage = function (start) {
       where: where,  // 'worker', or 'page' where no worker could start
       setDecimalSymbol: function (symbol) { return call('setDecimalSymbol', [String(symbol)]); },
       open: function (bytes) { return call('open', [bytes]); },
+      save: function (model) { return call('save', [model]); },
       compute: function (model) {
         return new Promise(function (resolve, reject) {
           const request = { model, resolve, reject };

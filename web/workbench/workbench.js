@@ -1318,12 +1318,23 @@
     if (result)
       pick(result);
   }
-  byId('save').addEventListener('click', () => saveWith((result) => {
-    if (result.saved)
-      download(result.saved.bytes, result.saved.fileName, 'text/csv');
-    else
-      announce(result.optionProblems && result.optionProblems.match ? t().notSaved(result.optionProblems.match) : (result.tableProblem || result.failure || ''));
-  }));
+  // The table is written only when it is asked for, for the set as it is.
+  byId('save').addEventListener('click', async () => {
+    commit();
+    if (!engine) {
+      announce(engineFailure ? t().engineFailed(engineFailure) : t().engineStarting);
+      return;
+    }
+    try {
+      const saved = await engine.save(request());
+      if (saved.bytes)
+        download(saved.bytes, saved.fileName, 'text/csv');
+      else
+        announce(saved.matchProblem ? t().notSaved(saved.matchProblem) : (saved.problem || saved.failure || ''));
+    } catch (failure) {
+      announce(String((failure && failure.message) || failure));
+    }
+  });
   byId('save-set-plot').addEventListener('click', () => saveWith((result) => {
     if (result.setPlotSvg)
       download(result.setPlotSvg, 'set-plot.svg', 'image/svg+xml');
