@@ -360,7 +360,20 @@ class MatchingAndFilter(WorkbenchTest):
         self.named('Set plot', 'figure').find_element('css selector', 'svg')
         plot, _ = ldfo_calc('set', f'--separator={self.decimal}', *options, '--plot=' + os.path.join(self.folder, 'set.svg'), path)
         with open(os.path.join(self.folder, 'set.svg'), 'rb') as file:
-            self.assertEqual(self.download('Save set plot'), file.read())
+            written = file.read()
+        self.assertEqual(self.download('Save set plot'), written)
+        # The plot on the screen, patched in place edit after edit, is the
+        # plot as written.
+        self.box('F1 (kHz) 2').click()
+        self.keys(Keys.F2, '7', '3', Keys.ENTER)
+        self.settle()
+        written = self.download('Save set plot')
+        shown, fresh = self.driver.execute_script(
+            'const s = new XMLSerializer();'
+            'return [s.serializeToString(document.querySelector("#set-plot svg")),'
+            ' s.serializeToString(new DOMParser().parseFromString(arguments[0], "image/svg+xml").documentElement)]',
+            written.decode())
+        self.assertEqual(shown, fresh)
 
     def test_the_design_is_ldfo_calc_filter(self):
         path = self.open_twelve()

@@ -320,13 +320,94 @@
   let largePlotWanted = false;
   let plotRows = [];
 
+  // Brings the shown nodes to the wanted ones in place, touching only what
+  // differs: the browser then styles, lays out and paints only that, where
+  // nodes built anew would cost it all of them.
+  function morph(shown, wanted) {
+    if (shown.nodeType !== wanted.nodeType || shown.nodeName !== wanted.nodeName) {
+      shown.replaceWith(wanted);
+      return;
+    }
+    if (shown.nodeType !== Node.ELEMENT_NODE) {
+      if (shown.nodeValue !== wanted.nodeValue)
+        shown.nodeValue = wanted.nodeValue;
+      return;
+    }
+    for (const name of shown.getAttributeNames())
+      if (!wanted.hasAttribute(name))
+        shown.removeAttribute(name);
+    for (const name of wanted.getAttributeNames()) {
+      const value = wanted.getAttribute(name);
+      if (shown.getAttribute(name) !== value)
+        shown.setAttribute(name, value);
+    }
+    morphChildren(shown, [...wanted.childNodes]);
+  }
+  function morphChildren(parent, wanted) {
+    const have = parent.childNodes;
+    wanted.forEach((node, index) => {
+      if (index < have.length)
+        morph(have[index], node);
+      else
+        parent.append(node);
+    });
+    while (have.length > wanted.length)
+      parent.lastChild.remove();
+  }
+
+  const SVG_NS = 'http://www.w3.org/2000/svg';
+  const opensElement = (line) => line.startsWith('<') && !line.startsWith('</') && !line.startsWith('<?');
+  // The plots are written one element to a line. A plot whose lines stayed
+  // as many is patched in the elements of the lines that changed, parsed
+  // together: parsing and building the whole of it again costs the browser
+  // many times more.
+  function patchSvgLines(box, before, after) {
+    const old = before.split('\n'), lines = after.split('\n');
+    if (old.length !== lines.length)
+      return false;
+    const elements = box.querySelectorAll('*');
+    const changes = [];
+    let element = -1;
+    for (let i = 0; i < lines.length; i++) {
+      if (opensElement(old[i]))
+        element++;
+      if (old[i] === lines[i])
+        continue;
+      const name = /^<([a-zA-Z]+)/.exec(lines[i]);
+      if (!opensElement(old[i]) || !name || element >= elements.length || elements[element].nodeName !== name[1])
+        return false;
+      // An element whose children follow on lines of their own: its
+      // attributes alone.
+      const whole = /(\/>|<\/[a-zA-Z]+>)$/.test(lines[i]);
+      changes.push({ target: elements[element], source: whole ? lines[i] : `${lines[i]}</${name[1]}>`, whole });
+    }
+    if (element + 1 !== elements.length)
+      return false;
+    const parsed = new DOMParser().parseFromString(
+      `<svg xmlns="${SVG_NS}">${changes.map((change) => change.source).join('')}</svg>`, 'image/svg+xml').documentElement;
+    if (parsed.nodeName !== 'svg' || parsed.childElementCount !== changes.length)
+      return false;
+    [...parsed.children].forEach((wanted, index) => {
+      const { target, whole } = changes[index];
+      if (whole) {
+        morph(target, wanted);
+      } else {
+        for (const name of wanted.getAttributeNames())
+          if (target.getAttribute(name) !== wanted.getAttribute(name))
+            target.setAttribute(name, wanted.getAttribute(name));
+      }
+    });
+    return true;
+  }
   // A plot is parsed again only when its text changed.
   function showSvg(box, svg) {
     svg = svg || '';
-    if (box.svgText !== svg) {
+    if (box.svgText === svg)
+      return;
+    const before = box.svgText || '';
+    box.svgText = svg;
+    if (!before || !svg || !patchSvgLines(box, before, svg))
       box.innerHTML = svg;
-      box.svgText = svg;
-    }
   }
 
   function showProblems(problems) {
@@ -347,12 +428,25 @@
   function hue(group) { return (group * 137.508 + 200) % 360; }
   function groupColour(group) { return group ? `hsl(${hue(group)} 70% 90%)` : ''; }
 
+  // A part of the page is built anew only when what it shows changed:
+  // building costs the browser far more than comparing.
+  function unchanged(element, shown) {
+    const key = JSON.stringify(shown);
+    if (element.shownKey === key)
+      return true;
+    element.shownKey = key;
+    return false;
+  }
+
   function showGroups(result) {
     const box = byId('groups-box');
-    box.textContent = '';
     refreshGroupChoice(result.groups);
-    if (!result.groups || result.groups.length === 0)
+    if (unchanged(box, [state.language, result.groups, result.groupTableHeader]))
       return;
+    if (!result.groups || result.groups.length === 0) {
+      box.textContent = '';
+      return;
+    }
     const header = result.groupTableHeader || [];
     const wrap = document.createElement('div');
     wrap.className = 'table-scroll';
@@ -366,7 +460,7 @@
     ]));
     tableElement.id = 'groups';
     wrap.append(tableElement);
-    box.append(wrap);
+    morphChildren(box, [wrap]);
   }
 
   function plainTable(caption, header, rows) {
@@ -423,6 +517,13 @@
     const design = byId('design');
     const body = byId('design-body');
     const warnings = byId('design-warnings');
+    const f = state.filter;
+    if (unchanged(design, [state.language, filter && [filter.ok, filter.message, filter.warnings, filter.title, filter.json, filter.responseSvg],
+      f.bandwidth, f.ripple, f.type])) {
+      if (filter && !filter.ok)
+        setText(byId('filter-problem'), filter.message);
+      return;
+    }
     body.textContent = '';
     warnings.textContent = '';
     const hasDesign = !!(filter && filter.ok);
@@ -461,7 +562,6 @@
       wrap.append(part);
       body.append(wrap);
     }
-    const f = state.filter;
     const last = d.crystals.length;
     const shunts = (d.shunt_pF || []).map((value) => (value === null ? texts.none : `${exact(value)} ${u.pF}`)).join(', ');
     const figures = [
@@ -711,11 +811,13 @@
     gaps = [];
     let sorted = [...built.keys()].sort((a, b) => a - b);
     let next = 0;
+    let builtAny = false;
     for (let index = first; index < end; index++) {
       while (next < sorted.length && sorted[next] < index)
         next++;
       if (built.has(index))
         continue;
+      builtAny = true;
       const tr = buildRow(index);
       gridBody.insertBefore(tr, next < sorted.length ? built.get(sorted[next]) : bottomSpacer);
       built.set(index, tr);
@@ -730,7 +832,10 @@
       }
     sizeSpacer(topSpacer, sorted.length ? sorted[0] * rowHeight : 0);
     sizeSpacer(bottomSpacer, sorted.length ? (count - sorted[sorted.length - 1] - 1) * rowHeight : 0);
-    measureRowHeight();
+    // Measuring makes the browser lay the page out at once: only for rows
+    // just built, whose height may be new.
+    if (builtAny)
+      measureRowHeight();
   }
   function sizeSpacer(tr, height) {
     tr.hidden = height === 0;
