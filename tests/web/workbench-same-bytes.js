@@ -24,7 +24,18 @@ async function startModule(page) {
   const holder = { exports: {} };
   new Function('require', 'module', 'exports', '__dirname', '__filename', packed('engine-module').toString())(
     require, holder, holder.exports, path.dirname(pagePath), pagePath);
-  return holder.exports({ wasmBinary: packed('engine-wasm') });
+  const module = await holder.exports({ wasmBinary: packed('engine-wasm') });
+  // The page unpacks the rows as they arrive from the worker (engine.js).
+  const source = (file) => fs.readFileSync(path.join(__dirname, '../../web', file), 'utf8');
+  const engine = new Function(`${source('PackedModule.js')}\n${source('workbench/engine.js')}\nreturn WorkbenchEngine;`)();
+  const compute = module.compute;
+  module.compute = (model) => {
+    const result = compute(model);
+    if (result.rows && !Array.isArray(result.rows))
+      result.rows = engine.unpackRows(result.rows);
+    return result;
+  };
+  return module;
 }
 
 // Code page 1251 for the Cyrillic letters the tables use.

@@ -11,6 +11,8 @@
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
 // A compute() superseded by a later one resolves with { stale: true }.
+// WorkbenchEngine.unpackRows(packed) unpacks the rows of a module's own
+// compute() (for the tests, which call the module itself).
 'use strict';
 var WorkbenchEngine = (function () {
   // The host of the module, in the worker or on the page; `texts` are the
@@ -116,6 +118,32 @@ self.onmessage = function (start) {
     return scope.call;
   }
 
+  // The rows as the module packs them (WorkbenchEntry.cpp), which crosses
+  // from the worker in three pieces rather than as thousands of fields:
+  // six numbers a row, NaN for none, and five texts; one object a row.
+  function unpackRows(packed) {
+    const numbers = packed.numbers;
+    const kinds = JSON.parse(packed.kinds);
+    const texts = JSON.parse(packed.texts);
+    const orNull = (value) => (Number.isNaN(value) ? null : value);
+    return kinds.map((kind, i) => {
+      const n = i * 6, t = i * 5;
+      const shown = {};
+      if (texts[t] !== '') {
+        shown.Ld = texts[t];
+        shown.Cd = texts[t + 1];
+        shown.Fo = texts[t + 2];
+      }
+      if (texts[t + 3] !== '')
+        shown.offset = texts[t + 3];
+      return {
+        kind, dataRow: orNull(numbers[n]), Ld: orNull(numbers[n + 1]), Cd: orNull(numbers[n + 2]),
+        Fo: orNull(numbers[n + 3]), offsetHz: orNull(numbers[n + 4]), texts: shown,
+        group: orNull(numbers[n + 5]), note: texts[t + 4],
+      };
+    });
+  }
+
   function engineOn(call, where) {
     // The newest compute() waits; one sent meanwhile waits behind it, and
     // any older one that still waits is answered stale.
@@ -124,6 +152,8 @@ self.onmessage = function (start) {
     function send(request) {
       running = request;
       call('compute', [request.model]).then(function (result) {
+        if (result && result.rows && !Array.isArray(result.rows))
+          result.rows = unpackRows(result.rows);
         finish(request, function () { request.resolve(result); });
       }, function (failure) {
         finish(request, function () { request.reject(failure); });
@@ -161,6 +191,7 @@ self.onmessage = function (start) {
   }
 
   return {
+    unpackRows: unpackRows,
     start: async function () {
       let texts;
       await ldfoAfterFirstPaint();
