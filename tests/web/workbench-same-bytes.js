@@ -277,6 +277,15 @@ async function main() {
     ++failures;
     console.log(`empty rows: ${kinds}, data rows ${gaps.rows.map((row) => row.dataRow)}`);
   }
+  // A large set's plot comes only when asked for, and is the same plot.
+  const twelve = module.open(new Uint8Array(Buffer.from(readmeC0)));
+  const asked = { format: twelve.format, header: twelve.header, rows: twelve.rows, jig: defaultJig,
+    match: { size: '4', ldTolerance: '', maxSpread: '' }, filter: null };
+  const drawn = module.compute(asked).setPlotSvg;
+  if (module.compute({ ...asked, setPlot: false }).setPlotSvg !== null || module.setPlot(asked) !== drawn || !drawn) {
+    ++failures;
+    console.log('the set plot on request differs from the one computed');
+  }
   fs.rmSync(folder, { recursive: true, force: true });
   console.log(`${cases.length} tables and ${unreadable.length} unreadable ones, ${failures} differing`);
   process.exitCode = failures === 0 ? 0 : 1;

@@ -333,6 +333,21 @@ class Files(WorkbenchTest):
         self.assertEqual(self.box('C0 (pF) 6').get_property('value'), '3,47')
 
 
+    def test_a_large_set_draws_its_plot_when_asked(self):
+        rows = ''.join(f'Q{n};8862.{450 + n * 37 % 101:03d};8865.{900 + n * 53 % 89:03d}\n' for n in range(1, 1602))
+        path = table_file(self.folder, 'large.csv', ('id;F1 (kHz);F2 (kHz)\n' + rows).encode())
+        self.open_file(path)
+        WebDriverWait(self.driver, 30).until(lambda _: 'large.csv' in self.driver.find_element('id', 'set-name').text)
+        self.settle()
+        self.assertIsNone(self.js('return document.querySelector("#set-plot svg")'))
+        plot = os.path.join(self.folder, 'large.svg')
+        ldfo_calc('set', '--separator=.', *JIG, '--Cs=6.3', '--plot=' + plot, path)
+        with open(plot, 'rb') as file:
+            self.assertEqual(self.download('Save set plot'), file.read())
+        self.named('Draw the set plot (a large set: it takes a few seconds)', 'button').click()
+        WebDriverWait(self.driver, 30).until(lambda _: self.js('return !!document.querySelector("#set-plot svg")'))
+
+
 class MatchingAndFilter(WorkbenchTest):
     def open_twelve(self):
         data = ('id,F1 (kHz),F2 (kHz),C0 (pF)\n' + ''.join(','.join(row) + '\n' for row in CRYSTALS_C0)).encode()

@@ -18,3 +18,9 @@ Module['compute'] = function (model) {
 Module['save'] = function (model) {
   return Module['saveModel'](model);
 };
+
+// The set plot alone, drawn whatever the size of the set.
+Module['setPlot'] = function (model) {
+  var result = Module['computeModel'](Object.assign({}, model, { 'setPlot': true, 'filter': null }));
+  return result['setPlotSvg'] === undefined ? null : result['setPlotSvg'];
+};

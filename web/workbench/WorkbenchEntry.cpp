@@ -388,7 +388,13 @@ val ComputeModel(const val& model)
     result.set("groups", GroupObjects(table, groups, pageRowOf));
     result.set("groupTableHeader",
                Strings({"group", "spread_Hz", "Fo_mean_kHz", "Ld_min_mH", "Ld_max_mH", "members"}));
-    result.set("setPlotSvg", sets::SetPlotSvg(table, groups));
+    // The page asks for the plot of a large set only when it is to be
+    // shown or saved: placing its labels takes longer than all the rest.
+    const val plotWanted = model["setPlot"];
+    if (plotWanted.isUndefined() || plotWanted.isTrue())
+        result.set("setPlotSvg", sets::SetPlotSvg(table, groups));
+    else
+        result.set("setPlotSvg", val::null());
 
     const val filterModel = model["filter"];
     if (IsObject(filterModel)) {

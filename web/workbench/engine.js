@@ -10,6 +10,7 @@
 //   await engine.open(uint8Array)       -> the table as read, or its message
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
+//   await engine.setPlot(model)         -> the set plot, or null
 // A compute() superseded by a later one resolves with { stale: true }.
 // WorkbenchEngine.unpackRows(packed) unpacks the rows of a module's own
 // compute() (for the tests, which call the module itself).
@@ -175,6 +176,7 @@ self.onmessage = function (start) {
       setDecimalSymbol: function (symbol) { return call('setDecimalSymbol', [String(symbol)]); },
       open: function (bytes) { return call('open', [bytes]); },
       save: function (model) { return call('save', [model]); },
+      setPlot: function (model) { return call('setPlot', [model]); },
       compute: function (model) {
         return new Promise(function (resolve, reject) {
           const request = { model, resolve, reject };

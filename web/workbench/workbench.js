@@ -232,7 +232,9 @@
   function request() {
     const f = state.filter;
     const matching = state.match.size.trim() !== '';
-    return Object.assign(table(), {
+    const question = table();
+    return Object.assign(question, {
+      setPlot: question.rows.length <= LARGE_SET || largePlotWanted,
       jig: Object.assign({}, state.jig),
       match: Object.assign({}, state.match),
       filter: f.bandwidth.trim() === '' ? null : {
@@ -308,15 +310,14 @@
     showGroups(result);
     showFilter(result.filter);
     showSetName();
-    // The plot of a very large set takes the browser seconds to draw: it
-    // waits for the user's word, so that the page stays responsive.
-    const big = (result.setPlotSvg || '').length > LARGE_PLOT && !largePlotWanted;
-    byId('show-set-plot').hidden = !big;
-    showSvg(byId('set-plot'), big ? '' : result.setPlotSvg);
+    // The plot of a very large set takes seconds to draw: it waits for the
+    // user's word, so that the page stays responsive.
+    byId('show-set-plot').hidden = !(question.rows.length > LARGE_SET && !largePlotWanted);
+    showSvg(byId('set-plot'), result.setPlotSvg);
     shownVersion = version;
     document.dispatchEvent(new CustomEvent('workbench-shown', { detail: { version } }));
   }
-  const LARGE_PLOT = 400000;
+  const LARGE_SET = 1500;   // crystals; their plot is some 400 kB
   let largePlotWanted = false;
   let plotRows = [];
 
@@ -1336,8 +1337,7 @@
   byId('show-set-plot').addEventListener('click', () => {
     largePlotWanted = true;
     byId('show-set-plot').hidden = true;
-    if (lastResult)
-      showSvg(byId('set-plot'), lastResult.setPlotSvg);
+    changed();
   });
 
   // A click on a mark of the set plot selects its crystal's row.
@@ -1420,8 +1420,12 @@
       return;
     }
     const result = await current();
-    if (result)
-      pick(result);
+    try {
+      if (result)
+        await pick(result);
+    } catch (failure) {
+      announce(String((failure && failure.message) || failure));
+    }
   }
   // The table is written only when it is asked for, for the set as it is.
   byId('save').addEventListener('click', async () => {
@@ -1440,9 +1444,11 @@
       announce(String((failure && failure.message) || failure));
     }
   });
-  byId('save-set-plot').addEventListener('click', () => saveWith((result) => {
-    if (result.setPlotSvg)
-      download(result.setPlotSvg, 'set-plot.svg', 'image/svg+xml');
+  byId('save-set-plot').addEventListener('click', () => saveWith(async (result) => {
+    // A large set's plot is drawn for the file when it is not on the page.
+    const svg = result.setPlotSvg || (result.rows.length ? await engine.setPlot(request()) : null);
+    if (svg)
+      download(svg, 'set-plot.svg', 'image/svg+xml');
   }));
   const withDesign = (use) => (result) => {
     if (result.filter && result.filter.ok)
