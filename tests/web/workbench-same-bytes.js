@@ -282,7 +282,7 @@ async function main() {
   const asked = { format: twelve.format, header: twelve.header, rows: twelve.rows, jig: defaultJig,
     match: { size: '4', ldTolerance: '', maxSpread: '' }, filter: null };
   const drawn = module.compute(asked).setPlotSvg;
-  if (module.compute({ ...asked, setPlot: false }).setPlotSvg !== null || module.setPlot(asked) !== drawn || !drawn) {
+  if (module.compute({ ...asked, setPlot: false }).setPlotSvg !== null || module.setPlot(asked).setPlotSvg !== drawn || !drawn) {
     ++failures;
     console.log('the set plot on request differs from the one computed');
   }

@@ -19,8 +19,7 @@ Module['save'] = function (model) {
   return Module['saveModel'](model);
 };
 
-// The set plot alone, drawn whatever the size of the set.
+// The set plot alone, drawn whatever the size of the set (see engine.js).
 Module['setPlot'] = function (model) {
-  var result = Module['computeModel'](Object.assign({}, model, { 'setPlot': true, 'filter': null }));
-  return result['setPlotSvg'] === undefined ? null : result['setPlotSvg'];
+  return Module['setPlotModel'](model);
 };

@@ -161,10 +161,11 @@ private:
     char mark_;
 };
 
-// The rows packed for the binding (WorkbenchBinding.js), which unpacks them
-// into objects: one transfer for the numbers, one for the texts, rather than
+// The rows packed for the page, which unpacks them into objects
+// (engine.js): one transfer for the numbers, two for the texts, rather than
 // one for each field of each row.
 constexpr std::size_t kNumbersPerRow = 6;  // dataRow, Ld, Cd, Fo, offsetHz, group
+constexpr std::size_t kTextsPerRow = 5;    // Ld, Cd, Fo, offset, note
 
 val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& pageRowOf,
                std::size_t pageRows, const std::vector<std::size_t>& groupOf)
@@ -176,12 +177,12 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
     // A row whose cells are all empty is no part of the set: it keeps the
     // kind "empty" and no texts.
     std::vector<std::string> kinds(pageRows, "empty");
-    std::vector<std::string> texts(pageRows * 5);
+    std::vector<std::string> texts(pageRows * kTextsPerRow);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
         const std::size_t at = pageRowOf[i];
         double* const values = &numbers[at * kNumbersPerRow];
-        std::string* const text = &texts[at * 5];
+        std::string* const text = &texts[at * kTextsPerRow];
         kinds[at] = KindName(row.kind);
         values[0] = static_cast<double>(row.number);
         if (row.HasResult()) {
@@ -204,6 +205,8 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
     packed.set(
         "numbers",
         val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data())));
+    packed.set("numbersPerRow", static_cast<double>(kNumbersPerRow));
+    packed.set("textsPerRow", static_cast<double>(kTextsPerRow));
     packed.set("kinds", filter::List(kinds, filter::JsonText));
     packed.set("texts", filter::List(texts, filter::JsonText));
     return packed;
@@ -437,6 +440,17 @@ val SaveModel(const val& model)
     return result;
 }
 
+// The set plot alone, drawn whatever the size of the set; none when the
+// table cannot be read.
+val SetPlotModel(const val& model)
+{
+    const PreparedSet prepared = Prepare(model);
+    val result = val::object();
+    result.set("setPlotSvg",
+               prepared.table ? val(sets::SetPlotSvg(*prepared.table, prepared.groups)) : val::null());
+    return result;
+}
+
 val Failure(const std::string& message)
 {
     val object = val::object();
@@ -449,6 +463,19 @@ val Failure(const std::string& message)
 std::string Unexpected(const std::exception& failure)
 {
     return std::string("the workbench could not do this: ") + failure.what();
+}
+
+// An entry's answer, or the one message for a failure no input should cause.
+val Guarded(val (*entry)(const val&), const val& model)
+{
+    try {
+        return entry(model);
+    } catch (const std::exception& failure) {
+        val object = val::object();
+        object.set("stale", false);
+        object.set("failure", Unexpected(failure));
+        return object;
+    }
 }
 
 }  // namespace
@@ -494,31 +521,11 @@ val Open(const std::string& bytes)
     }
 }
 
-val Failed(const std::exception& failure)
-{
-    val object = val::object();
-    object.set("stale", false);
-    object.set("failure", Unexpected(failure));
-    return object;
-}
+val Compute(const val& model) { return Guarded(ComputeModel, model); }
 
-val Compute(const val& model)
-{
-    try {
-        return ComputeModel(model);
-    } catch (const std::exception& failure) {
-        return Failed(failure);
-    }
-}
+val Save(const val& model) { return Guarded(SaveModel, model); }
 
-val Save(const val& model)
-{
-    try {
-        return SaveModel(model);
-    } catch (const std::exception& failure) {
-        return Failed(failure);
-    }
-}
+val SetPlot(const val& model) { return Guarded(SetPlotModel, model); }
 
 // The separator now in force, in UTF-8.
 std::string SetDecimalSymbol(const std::string& symbol)
@@ -533,5 +540,6 @@ EMSCRIPTEN_BINDINGS(workbench)
     emscripten::function("openTable", &workbench::Open);
     emscripten::function("computeModel", &workbench::Compute);
     emscripten::function("saveModel", &workbench::Save);
+    emscripten::function("setPlotModel", &workbench::SetPlot);
     emscripten::function("setDecimalSymbol", &workbench::SetDecimalSymbol);
 }

@@ -10,7 +10,7 @@
 //   await engine.open(uint8Array)       -> the table as read, or its message
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
-//   await engine.setPlot(model)         -> the set plot, or null
+//   await engine.setPlot(model)         -> { setPlotSvg } (null when none)
 // A compute() superseded by a later one resolves with { stale: true }.
 // WorkbenchEngine.unpackRows(packed) unpacks the rows of a module's own
 // compute() (for the tests, which call the module itself).
@@ -119,16 +119,16 @@ self.onmessage = function (start) {
     return scope.call;
   }
 
-  // The rows as the module packs them (WorkbenchEntry.cpp), which crosses
+  // The rows as the module packs them (WorkbenchEntry.cpp), which cross
   // from the worker in three pieces rather than as thousands of fields:
-  // six numbers a row, NaN for none, and five texts; one object a row.
+  // numbers (NaN for none) and texts, so many a row; one object a row.
   function unpackRows(packed) {
     const numbers = packed.numbers;
     const kinds = JSON.parse(packed.kinds);
     const texts = JSON.parse(packed.texts);
     const orNull = (value) => (Number.isNaN(value) ? null : value);
     return kinds.map((kind, i) => {
-      const n = i * 6, t = i * 5;
+      const n = i * packed.numbersPerRow, t = i * packed.textsPerRow;
       const shown = {};
       if (texts[t] !== '') {
         shown.Ld = texts[t];

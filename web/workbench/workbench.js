@@ -334,6 +334,10 @@
         shown.nodeValue = wanted.nodeValue;
       return;
     }
+    morphAttributes(shown, wanted);
+    morphChildren(shown, [...wanted.childNodes]);
+  }
+  function morphAttributes(shown, wanted) {
     for (const name of shown.getAttributeNames())
       if (!wanted.hasAttribute(name))
         shown.removeAttribute(name);
@@ -342,7 +346,6 @@
       if (shown.getAttribute(name) !== value)
         shown.setAttribute(name, value);
     }
-    morphChildren(shown, [...wanted.childNodes]);
   }
   function morphChildren(parent, wanted) {
     const have = parent.childNodes;
@@ -390,13 +393,10 @@
       return false;
     [...parsed.children].forEach((wanted, index) => {
       const { target, whole } = changes[index];
-      if (whole) {
+      if (whole)
         morph(target, wanted);
-      } else {
-        for (const name of wanted.getAttributeNames())
-          if (target.getAttribute(name) !== wanted.getAttribute(name))
-            target.setAttribute(name, wanted.getAttribute(name));
-      }
+      else
+        morphAttributes(target, wanted);
     });
     return true;
   }
@@ -1413,42 +1413,42 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
-  async function saveWith(pick) {
+  // A download, once the cell being typed is committed and the engine runs.
+  async function withEngine(action) {
     commit();
     if (!engine) {
       announce(engineFailure ? t().engineFailed(engineFailure) : t().engineStarting);
       return;
     }
-    const result = await current();
     try {
-      if (result)
-        await pick(result);
+      await action();
     } catch (failure) {
       announce(String((failure && failure.message) || failure));
     }
   }
+  // From the newest answer.
+  function saveWith(pick) {
+    return withEngine(async () => {
+      const result = await current();
+      if (result)
+        await pick(result);
+    });
+  }
   // The table is written only when it is asked for, for the set as it is.
-  byId('save').addEventListener('click', async () => {
-    commit();
-    if (!engine) {
-      announce(engineFailure ? t().engineFailed(engineFailure) : t().engineStarting);
-      return;
-    }
-    try {
-      const saved = await engine.save(request());
-      if (saved.bytes)
-        download(saved.bytes, saved.fileName, 'text/csv');
-      else
-        announce(saved.matchProblem ? t().notSaved(saved.matchProblem) : (saved.problem || saved.failure || ''));
-    } catch (failure) {
-      announce(String((failure && failure.message) || failure));
-    }
-  });
+  byId('save').addEventListener('click', () => withEngine(async () => {
+    const saved = await engine.save(request());
+    if (saved.bytes)
+      download(saved.bytes, saved.fileName, 'text/csv');
+    else
+      announce(saved.matchProblem ? t().notSaved(saved.matchProblem) : (saved.problem || saved.failure || ''));
+  }));
   byId('save-set-plot').addEventListener('click', () => saveWith(async (result) => {
     // A large set's plot is drawn for the file when it is not on the page.
-    const svg = result.setPlotSvg || (result.rows.length ? await engine.setPlot(request()) : null);
-    if (svg)
-      download(svg, 'set-plot.svg', 'image/svg+xml');
+    const drawn = result.setPlotSvg || !result.rows.length ? result : await engine.setPlot(request());
+    if (drawn.failure)
+      announce(drawn.failure);
+    else if (drawn.setPlotSvg)
+      download(drawn.setPlotSvg, 'set-plot.svg', 'image/svg+xml');
   }));
   const withDesign = (use) => (result) => {
     if (result.filter && result.filter.ok)
