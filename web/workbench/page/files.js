@@ -118,7 +118,7 @@ let newKind = 'oscillator';
 const askNewSet = (kind) => {
   newKind = kind;
   commit();
-  const count = state.set.rows.filter((_, index) => !rowIsEmpty(index)).length;
+  const count = filledRowCount();
   if (count === 0) {
     discardSet();
     return;

@@ -161,9 +161,9 @@ function onGridKeyDown(event) {
   const ctrl = event.ctrlKey || event.metaKey;
   if (ctrl && !event.altKey) {
     const lower = key.toLowerCase();
-    if (lower === 'z' || lower === 'y' || lower === 'я' || lower === 'н') {
+    if (undoKey(event)) {
       event.preventDefault();
-      undo(lower === 'y' || lower === 'н' || (lower === 'z' && event.shiftKey) || (lower === 'я' && event.shiftKey));
+      undo(undoKey(event) === 'redo');
     } else if (lower === 'a' && !ui.editing) {
       event.preventDefault();
       ui.anchorRow = 0;
@@ -286,16 +286,25 @@ function onGridFocusIn(event) {
     event.target.select();
   }
 }
+// Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, on either keyboard layout
+// (Я and Н are Z and Y of the Russian one): 'undo', 'redo' or ''.
+function undoKey(event) {
+  const lower = event.key.toLowerCase();
+  if (lower === 'y' || lower === 'н')
+    return 'redo';
+  if (lower === 'z' || lower === 'я')
+    return event.shiftKey ? 'redo' : 'undo';
+  return '';
+}
 // Undo and redo reach the grid's edits from anywhere but another text box.
 document.addEventListener('keydown', (event) => {
   if (!(event.ctrlKey || event.metaKey) || event.altKey || grid.contains(event.target))
     return;
   if (event.target.closest && event.target.closest('input, textarea, select'))
     return;
-  const lower = event.key.toLowerCase();
-  if (lower === 'z' || lower === 'y' || lower === 'я' || lower === 'н') {
+  if (undoKey(event)) {
     event.preventDefault();
-    undo(lower === 'y' || lower === 'н' || event.shiftKey);
+    undo(undoKey(event) === 'redo');
   }
 });
 function onGridFocusOut(event) {

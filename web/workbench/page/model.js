@@ -39,5 +39,6 @@ function setEditableColumns() {
 }
 const cell = (row, index) => (state.set.rows[row][index] === undefined ? '' : state.set.rows[row][index]);
 const rowIsEmpty = (row) => editable.every((index) => cell(row, index) === '');
+const filledRowCount = () => state.set.rows.filter((_, index) => !rowIsEmpty(index)).length;
 // Groups are matched only when a group size is given.
 const matching = () => state.match.size.trim() !== '';

@@ -2,7 +2,7 @@
 // a message (a problem of the table, a file not opened, a paste refused).
 
 function showSetName() {
-  const count = state.set.rows.filter((_, index) => !rowIsEmpty(index)).length;
+  const count = filledRowCount();
   setText(byId('set-name'), state.set.kind === 'file' ? t().fileSet(state.set.fileName, count) : t().typedSet(count));
 }
 
