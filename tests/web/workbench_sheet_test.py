@@ -1,6 +1,8 @@
 """The workbench's readable numbers (rounded by kind, the exact value in the
 title and on copy) and its printed build sheet, read back with pdftotext.
-    /usr/bin/python3 workbench_sheet_test.py PATH/TO/workbench.html PATH/TO/ldfo-calc NPM_FOLDER"""
+    /usr/bin/python3 workbench_sheet_test.py PATH/TO/workbench.html PATH/TO/ldfo-calc NPM_FOLDER SHORTEST_TEXTS
+SHORTEST_TEXTS is the host's shortest_double_texts: std::to_chars's texts of
+many doubles, which the exact values must be."""
 import base64
 import json
 import os
@@ -14,8 +16,9 @@ from decimal import ROUND_HALF_UP, Decimal
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-if len(sys.argv) < 4 and __name__ == '__main__':
+if len(sys.argv) < 5 and __name__ == '__main__':
     sys.exit(__doc__)
+SHORTEST_TEXTS = os.path.abspath(sys.argv.pop(4)) if len(sys.argv) > 4 else ''
 import workbench_test  # noqa: E402  (takes the page, ldfo-calc and the npm folder from the arguments)
 from browser import quit_shared  # noqa: E402
 from workbench_test import CRYSTALS_C0, WorkbenchTest, ldfo_calc, table_file  # noqa: E402
@@ -131,6 +134,18 @@ class Rounding(SheetTest):
                 self.assertEqual(readable(value, kind), text, (value, kind))
         exact = self.js('return arguments[0].map((text) => workbench.readable.exact(Number(text)))', EXACT)
         self.assertEqual(exact, [self.mark(text) for text in EXACT])
+
+    def test_the_exact_value_is_the_shortest_text_as_the_json_writes_it(self):
+        written = subprocess.run([SHORTEST_TEXTS], capture_output=True, text=True, check=True).stdout
+        pairs = [line.split()[:2] for line in written.splitlines() if re.match(r'[0-9a-f]{16} [-0-9]', line)]
+        differ = self.js(
+            'const view = new DataView(new ArrayBuffer(8));'
+            'return arguments[0].filter(([bits, text]) => {'
+            '  view.setBigUint64(0, BigInt("0x" + bits));'
+            '  return workbench.readable.exact(view.getFloat64(0)) !== text.replace(".", arguments[1]);'
+            '}).slice(0, 10);', pairs, self.decimal)
+        self.assertGreater(len(pairs), 200000)
+        self.assertEqual(differ, [])
 
     def test_the_design_reads_rounded_with_the_exact_value_in_the_title_and_on_copy(self):
         _, _, expected = self.design(qu='')
