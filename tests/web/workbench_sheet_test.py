@@ -216,12 +216,10 @@ class BuildSheet(SheetTest):
         self.assert_row(text, 'bandwidth (Hz)', self.readable(simulated['bandwidth_Hz'], 'Hz'))
         self.assert_row(text, 'least insertion loss (dB)', self.readable(simulated['loss_dB'], 'dB'))
         self.assert_row(text, 'group delay, variation (µs)', self.readable(simulated['group_delay_us']['variation'], 'us'))
-        # The response plot is on the page as a picture.
-        picture = subprocess.run(['pdfimages', '-list', path], capture_output=True, text=True).stdout
-        svg_drawn = subprocess.run(['pdftoppm', '-r', '30', '-gray', '-png', path, os.path.join(self.folder, 'page')],
-                                   capture_output=True).returncode == 0
-        self.assertTrue(svg_drawn, picture)
+        # The response plot is printed, its texts with it.
         self.assertIn('Response plot', self.js('return document.querySelector("#sheet-plot img").alt'))
+        for label in ['passband, gain dB', 'group delay, µs', 'skirts, gain dB']:
+            self.assertIn(label, text)
 
     def test_twelve_poles_print_on_two_pages_at_most(self):
         _, _, expected = self.design(size='', qu='')
