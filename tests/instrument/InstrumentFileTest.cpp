@@ -91,6 +91,10 @@ TEST(InstrumentFile, ReadsEveryKindOfFile)
          {1, 2, 3}, {1, -1, -I}, 2, true, std::nullopt},
         {"commas in a file of no known name", "sweep.txt", "1,0\n2,-20\n3,-40\n", {1, 2, 3}, {1, 0.1, 0.01}, 2,
          false, std::nullopt},
+        {"a byte order mark before unnamed columns", "x.csv", "\xef\xbb\xbf" "1,0\n2,-20\n3,-40\n", {1, 2, 3},
+         {1, 0.1, 0.01}, 2, false, std::nullopt},
+        {"a byte order mark before a comment", "x.s1p", "\xef\xbb\xbf! a\n# Hz RI\n1 1 0\n2 1 0\n3 1 0\n", {1, 2, 3},
+         {1, 1, 1}, 1, true, 50},
     };
     for (const auto& reading : readings) {
         const auto read = ReadInstrumentFile(reading.bytes, reading.name);
@@ -144,6 +148,8 @@ TEST(InstrumentFile, FilesThatCannotBeReadSayWhereAndWhy)
         {"four.ts", v2 + "[Number of Ports] 4\n", 2, "a 4-port file: only 1-port and 2-port sweeps are read"},
         {"early.ts", v2 + "[Network Data]\n", 2, "[Network Data] comes before [Number of Ports]"},
         {"outside.ts", v2 + "[Number of Ports] 1\n1 0 0\n", 3, "\"1\" comes before [Network Data]"},
+        {"after.ts", v2 + "[Number of Ports] 1\n[Network Data]\n1 0 0\n[Number of Frequencies] 1\n2 0 0\n", 6,
+         "\"2\" is outside [Network Data]"},
         {"order.ts", v2 + "[Two-Port Data Order] 12-21\n", 2,
          "[Two-Port Data Order] is 12_21 or 21_12, not \"12-21\""},
         {"count.ts", v2 + "[Number of Ports] 1\n[Number of Frequencies] 4\n[Network Data]\n1 0 0\n2 0 0\n3 0 0\n[End]\n",
