@@ -2,6 +2,8 @@
 
 #include "OptionNumbers.h"
 
+#include "filter/MeshCrystals.h"
+
 #include <string_view>
 #include <vector>
 
@@ -76,8 +78,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
                 result.request.type = filter::FilterType::Butterworth;
             else if (type == "cohn")
                 result.request.type = filter::FilterType::Cohn;
+            else if (type == "qer")
+                result.request.type = filter::FilterType::Qer;
             else
-                return wrong("--type takes chebyshev, butterworth or cohn");
+                return wrong("--type takes chebyshev, butterworth, cohn or qer");
         } else if (argument.starts_with("--ripple=")) {
             const auto db = Positive(value("--ripple="));
             if (!db || *db > 3)
@@ -201,9 +205,13 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
+    if (result.poles && result.request.type == filter::FilterType::Qer
+        && *result.poles > static_cast<std::size_t>(filter::QerMostPoles))
+        return wrong("--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
 
     if (result.poles)
-        tableArguments.push_back("--match=" + std::to_string(*result.poles));
+        tableArguments.push_back(
+            "--match=" + std::to_string(filter::CrystalsOfLadder(result.request.type, *result.poles)));
     std::vector<const char*> tableArgv;
     for (const auto& argument : tableArguments)
         tableArgv.push_back(argument.c_str());
@@ -219,8 +227,8 @@ filter::CrystalChoice CrystalChoiceOf(const FilterCommandLine& line)
 {
     filter::CrystalChoice choice;
     if (line.poles) {
-        choice.match =
-            sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
+        choice.match = sets::MatchOptions{filter::CrystalsOfLadder(line.request.type, *line.poles),
+                                          line.table.ldTolerancePercent, line.table.maxSpreadHz};
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;
