@@ -316,6 +316,51 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
     EXPECT_EQ(optionC0.err, "");
 }
 
+// A QER of eight poles from the ten crystals of a real set: the end meshes
+// hold two unequal crystals each, shown, written and simulated as they are.
+TEST(FilterCommand, QerOfARealSet)
+{
+    const std::string table = MotionalTable();
+    const std::vector<std::string> qer{"--type=qer", "--poles=8", "--bandwidth=1500"};
+    auto withJson = qer;
+    withJson.insert(withJson.end(), {"--json", "--parts=E24", "--tolerance=1", "--trials=20"});
+    const auto json = Filter(withJson, table);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto ids = All(json.out, "id");
+    ASSERT_EQ(ids.size(), 10u) << json.out;
+    EXPECT_EQ(ids.front(), "\"X1\"");
+    EXPECT_EQ(ids.back(), "\"X10\"");
+    std::size_t meshesOfTwo = 0;
+    for (auto at = json.out.find("\"parallel\": {"); at != std::string::npos;
+         at = json.out.find("\"parallel\": {", at + 1))
+        ++meshesOfTwo;
+    EXPECT_EQ(meshesOfTwo, 2u);
+    EXPECT_EQ(All(json.out, "coupling_pF").size(), 1u);
+    EXPECT_NE(json.out.find("\"qer\": {\"k\": 0.52"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"tolerance\": {"), std::string::npos);
+
+    char path[] = "/tmp/ldfo-qer-XXXXXX.cir";
+    const int fd = mkstemps(path, 4);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    auto withSpice = qer;
+    withSpice.push_back(std::string("--spice=") + path);
+    const auto text = Filter(withSpice, table);
+    std::ifstream file(path);
+    std::ostringstream netlist;
+    netlist << file.rdbuf();
+    std::remove(path);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("QER, 8 poles (10 crystals), 1500 Hz"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n1     X2 "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n8     X10 "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("in parallel"), std::string::npos);
+    EXPECT_NE(text.out.find("QER prototype      k 0.52"), std::string::npos);
+    EXPECT_NE(netlist.str().find("* mesh 1: crystals X1 and X2 in parallel\n"), std::string::npos);
+    EXPECT_NE(netlist.str().find("\nLQ8b "), std::string::npos);
+    EXPECT_NE(netlist.str().find("\nRQ8b "), std::string::npos);
+}
+
 TEST(FilterCommand, HelpExplainsIt)
 {
     const auto help = RunLdfoCalc({"filter", "--help"});
@@ -324,6 +369,7 @@ TEST(FilterCommand, HelpExplainsIt)
     EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
     EXPECT_NE(help.out.find("--parts=E24 --parallel --tolerance=2 --fo-error=1"), std::string::npos);
     EXPECT_NE(help.out.find("--measured=FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("qer"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }
 
