@@ -75,15 +75,9 @@ Passband PassbandOf(const std::vector<double>& couplings, double q)
     return band;
 }
 
-QerShape Rescaled(const std::vector<double>& couplings, double kq, double q)
-{
-    const Passband band = PassbandOf(couplings, q);
-    const double k = kq / q;
-    return {k / band.threeDbP, q * band.threeDbP,
-            10 * calc::portable::Log10(band.worst / band.least)};
-}
+}  // namespace
 
-QerShape Found(int poles)
+QerShape FindQerPrototype(int poles)
 {
     if (poles <= 3) {
         // Maximally flat: q = g1, and every coupling an end coupling √2·k.
@@ -94,15 +88,14 @@ QerShape Found(int poles)
         shape.rippleDb = 10 * calc::portable::Log10(band.worst / band.least);
         return shape;
     }
-    // With q = 1, k is k·q.
+    // With q = 1, k is k·q; then p scales to the 3 dB band: k / p3, q p3.
     const auto worst = [&](double kq) {
         return PassbandOf(QerCouplings({kq, 1, 0}, poles), 1).worst;
     };
     const double kq = LeastPointBetween(FewestKq, MostKq, worst).x;
-    return Rescaled(QerCouplings({kq, 1, 0}, poles), kq, 1);
+    const Passband band = PassbandOf(QerCouplings({kq, 1, 0}, poles), 1);
+    return {kq / band.threeDbP, band.threeDbP, 10 * calc::portable::Log10(band.worst / band.least)};
 }
-
-}  // namespace
 
 std::vector<double> QerCouplings(const QerShape& shape, int poles)
 {
@@ -136,7 +129,7 @@ const QerShape& QerPrototype(int poles)
 {
     static std::array<QerShape, QerMostPoles + 1> shapes;
     static std::array<std::once_flag, QerMostPoles + 1> found;
-    std::call_once(found[poles], [&] { shapes[poles] = Found(poles); });
+    std::call_once(found[poles], [&] { shapes[poles] = FindQerPrototype(poles); });
     return shapes[poles];
 }
 

@@ -29,6 +29,9 @@ struct QerShape {
 // For 2 to 12 poles; found once per order, at its first use.
 const QerShape& QerPrototype(int poles);
 
+// The search itself, every time it is called.
+QerShape FindQerPrototype(int poles);
+
 // k12 ... k(n-1,n) of a QER shape: √2·k at both ends, k between.
 std::vector<double> QerCouplings(const QerShape& shape, int poles);
 
