@@ -3,6 +3,7 @@
 #include "OptionNumbers.h"
 
 #include "filter/MeshCrystals.h"
+#include "filter/QerPrototype.h"
 
 #include <string_view>
 #include <vector>
@@ -111,7 +112,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             if (!result.request.terminationOhm)
                 return wrong("--termination takes a resistance in ohms above 0");
         } else if (argument.starts_with("--poles=")) {
-            result.poles = WholeNumber(value("--poles="), 2, 16);
+            // 0 and 1 are refused below, where the type is known.
+            result.poles = WholeNumber(value("--poles="), 0, 16);
             if (!result.poles)
                 return wrong("--poles takes a whole number of crystals from 2 to 16");
         } else if (argument.starts_with("--group=")) {
@@ -188,6 +190,13 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             return wrong("unknown option " + std::string(argument));
         }
     }
+    const bool qer = result.request.type == filter::FilterType::Qer;
+    if (result.poles && qer
+        && (*result.poles < static_cast<std::size_t>(filter::QerFewestPoles)
+            || *result.poles > static_cast<std::size_t>(filter::QerMostPoles)))
+        return wrong("--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
+    if (result.poles && *result.poles < 2)
+        return wrong("--poles takes a whole number of crystals from 2 to 16");
     if (!bandwidthGiven)
         return wrong("--bandwidth is required");
     if (parallel && !result.parts)
@@ -205,9 +214,6 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
-    if (result.poles && result.request.type == filter::FilterType::Qer
-        && *result.poles > static_cast<std::size_t>(filter::QerMostPoles))
-        return wrong("--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
 
     if (result.poles)
         tableArguments.push_back(

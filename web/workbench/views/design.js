@@ -47,9 +47,15 @@ function showFilter(filter) {
   const d = filter.design;
   const texts = t();
   const u = texts.units;
-  const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
-    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, exact(crystal.Ld_mH), exact(crystal.Fo_kHz),
-      exact(crystal.C0_pF), d.tuning_pF[index] === null ? texts.none : exact(d.tuning_pF[index])]));
+  // A QER end mesh's second crystal ("parallel") on a row of its own, sharing the mesh's Ct.
+  const rows = [];
+  d.crystals.forEach((crystal, index) => {
+    const row = (c, tuning) => [String(index + 1), c.id, exact(c.Ld_mH), exact(c.Fo_kHz), exact(c.C0_pF), tuning];
+    rows.push(row(crystal, d.tuning_pF[index] === null ? texts.none : exact(d.tuning_pF[index])));
+    if (crystal.parallel)
+      rows.push(row(crystal.parallel, texts.inParallel));
+  });
+  const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`], rows);
   meshes.id = 'meshes';
   const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
     d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, exact(value)]));
@@ -70,10 +76,12 @@ function showFilter(filter) {
   ];
   if (shunts)
     figures.push([texts.shunt, shunts]);
+  if (d.qer)
+    figures.push([texts.qerPrototype, `k ${exact(d.qer.k)}, q ${exact(d.qer.q)}, ${texts.leastRipple} ${exact(d.qer.ripple_dB)} ${u.dB}`]);
   figures.push(
     [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
     [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
-    [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+    [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : d.qer ? ` (${texts.qerPrototype} ${exact(d.qer.ripple_dB)} ${u.dB})` : '')],
     [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`]);
   const list = document.createElement('dl');
   list.className = 'figures';
