@@ -14,7 +14,7 @@ std::size_t CrystalsOfLadder(FilterType type, std::size_t poles)
 std::vector<MeshCrystals> MeshesOf(FilterType type, const std::vector<Crystal>& crystals)
 {
     std::vector<MeshCrystals> meshes;
-    if (type != FilterType::Qer) {
+    if (type != FilterType::Qer || crystals.size() < 4) {
         for (const auto& crystal : crystals)
             meshes.push_back({crystal, std::nullopt});
         return meshes;

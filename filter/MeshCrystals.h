@@ -20,7 +20,8 @@ struct MeshCrystals {
 // The crystals a ladder of this order takes: N, or N + 2 for QER.
 std::size_t CrystalsOfLadder(FilterType type, std::size_t poles);
 
-// The meshes these crystals make; for QER at least four crystals.
+// The meshes these crystals make (QER's takes at least four crystals; of
+// fewer, each makes a mesh of its own).
 std::vector<MeshCrystals> MeshesOf(FilterType type, const std::vector<Crystal>& crystals);
 
 // X(f) in ohms, between the mesh's highest series resonance and its lowest

@@ -60,7 +60,7 @@ Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEd
         return result;
     }
     if (type == FilterType::Qer) {
-        const QerShape& shape = QerPrototype(poles);
+        const QerShape shape = QerPrototype(poles);
         result.k = QerCouplings(shape, poles);
         result.q1 = result.qn = shape.q;
         return result;

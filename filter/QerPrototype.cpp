@@ -125,8 +125,12 @@ double PrototypeLossRatio(const std::vector<double>& couplings, double q, double
     return std::norm(current) * (q * q) / (4 * product);
 }
 
-const QerShape& QerPrototype(int poles)
+QerShape QerPrototype(int poles)
 {
+    if (poles < QerFewestPoles)
+        return {};
+    if (poles > QerMostPoles)
+        return FindQerPrototype(poles);
     static std::array<QerShape, QerMostPoles + 1> shapes;
     static std::array<std::once_flag, QerMostPoles + 1> found;
     std::call_once(found[poles], [&] { shapes[poles] = FindQerPrototype(poles); });

@@ -26,8 +26,9 @@ struct QerShape {
     double rippleDb = 0;  // of the lossless prototype across its band
 };
 
-// For 2 to 12 poles; found once per order, at its first use.
-const QerShape& QerPrototype(int poles);
+// For 2 to 12 poles; found once per order, at its first use (another
+// order is searched at every call, below 2 there is none: all 0).
+QerShape QerPrototype(int poles);
 
 // The search itself, every time it is called.
 QerShape FindQerPrototype(int poles);

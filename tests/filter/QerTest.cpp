@@ -106,7 +106,7 @@ TEST(Qer, KAndQAreThoseOfTheLeastRippleByGridSearch)
             width /= 20;
         }
         const Sampled band = Sample(poles, best, 1);
-        const filter::QerShape& found = filter::QerPrototype(poles);
+        const filter::QerShape found = filter::QerPrototype(poles);
         EXPECT_NEAR(found.k, best / band.threeDbP, 2e-4) << poles;
         EXPECT_NEAR(found.q, band.threeDbP, 2e-4) << poles;
         EXPECT_NEAR(found.rippleDb, band.worstDb - band.leastDb, 1e-4) << poles;
@@ -119,7 +119,7 @@ TEST(Qer, KAndQAreThoseOfTheLeastRippleByGridSearch)
 TEST(Qer, EveryOrderIsFoundNormalisedToItsThreeDbBand)
 {
     for (int poles = filter::QerFewestPoles; poles <= filter::QerMostPoles; ++poles) {
-        const filter::QerShape& shape = filter::QerPrototype(poles);
+        const filter::QerShape shape = filter::QerPrototype(poles);
         const Sampled band = Sample(poles, shape.k, shape.q, 0.0005);
         EXPECT_NEAR(band.threeDbP, 1, 1e-6) << poles;
         EXPECT_NEAR(band.leastDb, 0, 1e-5) << poles;  // matched at a loss minimum
