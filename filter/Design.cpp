@@ -30,8 +30,8 @@ public:
         : meshes_(MeshesOf(request.type, crystals)),
           request_(request),
           bandwidth_(bandwidthHz),
-          couplings_(PrototypeCouplings(request.type, static_cast<int>(meshes_.size()),
-                                        request.rippleDb, request.edges))
+          couplings_(PrototypeCouplings(request.type, static_cast<int>(meshes_.size()), request.rippleDb,
+                                        request.edges))
     {}
 
     MeshLoads Loads(double hz) const

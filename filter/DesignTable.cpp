@@ -20,12 +20,12 @@ std::string DescribeRequest(const Request& request, int poles)
     std::string type = request.type == FilterType::Butterworth ? "Butterworth"
         : request.type == FilterType::Cohn                     ? "Cohn"
         : request.type == FilterType::Qer                      ? "QER"
-                                           : "Chebyshev " + Shortest(request.rippleDb) + " dB";
-    const std::string crystals = request.type == FilterType::Qer
-        ? " (" + std::to_string(poles + 2) + " crystals)"
-        : "";
-    return type + ", " + std::to_string(poles) + " poles" + crystals + ", " + Shortest(request.bandwidthHz)
-        + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+                                          : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    const std::string crystals =
+        request.type == FilterType::Qer ? " (" + std::to_string(poles + 2) + " crystals)" : "";
+    return type + ", " + std::to_string(poles) + " poles" + crystals + ", "
+        + Shortest(request.bandwidthHz) + " Hz at the "
+        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
 }
 
 std::string DesignTable(const FilterDesign& design, const Request& request)
@@ -74,8 +74,9 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
     if (ladder.qer)
-        figures.push_back({"QER prototype", "k " + Shortest(ladder.qer->k) + ", q " + Shortest(ladder.qer->q)
-                                                + ", least ripple " + Shortest(ladder.qer->rippleDb) + " dB"});
+        figures.push_back({"QER prototype",
+                           "k " + Shortest(ladder.qer->k) + ", q " + Shortest(ladder.qer->q)
+                               + ", least ripple " + Shortest(ladder.qer->rippleDb) + " dB"});
     bool ownLoss = false;
     ForEachCrystal(design.circuit, [&](const CrystalElements& c) {
         ownLoss = ownLoss || c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;
@@ -88,8 +89,8 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     const Band& band = design.asked;
     const double miss = band.Width() - request.bandwidthHz;
     const double wantedRipple = request.type == FilterType::Chebyshev ? request.rippleDb
-        : ladder.qer                                                 ? ladder.qer->rippleDb
-                                                                     : 0;
+        : ladder.qer                                                  ? ladder.qer->rippleDb
+                                                                      : 0;
     std::vector<Row> simulated{
         {"  bandwidth (" + std::string(request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB")
              + ")",

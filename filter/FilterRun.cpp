@@ -24,15 +24,15 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
         std::string message = problem->message;
         if (qer && problem->line == 0 && choice.match)
             message += " (--type=qer takes N + 2 crystals for --poles=N)";
-        run.problem = problem->line == 0
-            ? RunProblem{RunProblemKind::Usage, 0, message}
-            : RunProblem{RunProblemKind::TableLine, problem->line, message};
+        run.problem = problem->line == 0 ? RunProblem{RunProblemKind::Usage, 0, message}
+                                         : RunProblem{RunProblemKind::TableLine, problem->line, message};
         return run;
     }
     const auto& crystals = std::get<ChosenCrystals>(chosen);
     const std::size_t count = crystals.crystals.size();
-    if (qer && (count < CrystalsOfLadder(FilterType::Qer, QerFewestPoles)
-                || count > CrystalsOfLadder(FilterType::Qer, QerMostPoles))) {
+    if (qer
+        && (count < CrystalsOfLadder(FilterType::Qer, QerFewestPoles)
+            || count > CrystalsOfLadder(FilterType::Qer, QerMostPoles))) {
         run.problem = RunProblem{RunProblemKind::Usage, 0,
                                  "--type=qer takes N + 2 crystals for N poles, 4 to 14; the table "
                                  "gives "

@@ -12,7 +12,8 @@ namespace {
 bool Lossless(const Circuit& circuit)
 {
     bool lossless = true;
-    ForEachCrystal(circuit, [&](const CrystalElements& crystal) { lossless = lossless && crystal.lossOhm == 0; });
+    ForEachCrystal(circuit,
+                   [&](const CrystalElements& crystal) { lossless = lossless && crystal.lossOhm == 0; });
     return lossless;
 }
 

@@ -89,9 +89,7 @@ QerShape FindQerPrototype(int poles)
         return shape;
     }
     // With q = 1, k is k·q; then p scales to the 3 dB band: k / p3, q p3.
-    const auto worst = [&](double kq) {
-        return PassbandOf(QerCouplings({kq, 1, 0}, poles), 1).worst;
-    };
+    const auto worst = [&](double kq) { return PassbandOf(QerCouplings({kq, 1, 0}, poles), 1).worst; };
     const double kq = LeastPointBetween(FewestKq, MostKq, worst).x;
     const Passband band = PassbandOf(QerCouplings({kq, 1, 0}, poles), 1);
     return {kq / band.threeDbP, band.threeDbP, 10 * calc::portable::Log10(band.worst / band.least)};

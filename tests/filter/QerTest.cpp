@@ -83,7 +83,8 @@ Sampled Sample(int poles, double k, double q, double step = 0.002)
     while (loss[edge] < result.leastDb + 10 * std::log10(2.0))
         ++edge;
     const double level = result.leastDb + 10 * std::log10(2.0);
-    result.threeDbP = (edge - 1) * step + step * (level - loss[edge - 1]) / (loss[edge] - loss[edge - 1]);
+    result.threeDbP =
+        (edge - 1) * step + step * (level - loss[edge - 1]) / (loss[edge] - loss[edge - 1]);
     return result;
 }
 
@@ -190,7 +191,7 @@ TEST(Qer, EveryMeshOfUnequalCrystalsResonatesAtFd)
         return xa * xb / (xa + xb);
     };
     for (int i = 0; i < poles; ++i) {
-        double loop = i == 0           ? pair(crystals[0], crystals[1])
+        double loop = i == 0 ? pair(crystals[0], crystals[1])
             : i + 1 == poles ? pair(crystals[poles], crystals[poles + 1])
                              : filter::Reactance(crystals[i + 1], ladder.meshHz);
         loop -= capacitive(ladder.tuning[i]);
