@@ -41,8 +41,8 @@ struct Circuit {
     std::array<std::optional<double>, 2> shunt;  // F, across each port
     double sourceOhm = 0;
     double loadOhm = 0;
-    std::vector<std::optional<CrystalElements>>
-        partner;  // in parallel with a mesh's crystal; empty for none
+    // The second crystal of a mesh of two in parallel (QER's ends); empty for none.
+    std::vector<std::optional<CrystalElements>> partner;
 
     const CrystalElements* PartnerOf(std::size_t mesh) const
     {
