@@ -91,9 +91,13 @@ function sheetMeshes(d, texts) {
   const u = texts.units;
   const table = plainTable(`${texts.meshes} (fd ${Readable.text(d.mesh_kHz, 'kHz')} ${u.kHz})`,
     [texts.mesh, texts.crystal, `Fs (${u.kHz})`, `${texts.sheetOffset} (${u.Hz})`, `Ld (${u.mH})`, `C0 (${u.pF})`],
-    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, Readable.cell(crystal.Fo_kHz, 'kHz'),
-      Readable.cell((crystal.Fo_kHz - d.mesh_kHz) * 1000, 'offsetHz'), Readable.cell(crystal.Ld_mH, 'mH'),
-      Readable.cell(crystal.C0_pF, 'pF')]));
+    d.crystals.flatMap((crystal, index) => {
+      const row = (c, id) => [String(index + 1), id, Readable.cell(c.Fo_kHz, 'kHz'),
+        Readable.cell((c.Fo_kHz - d.mesh_kHz) * 1000, 'offsetHz'), Readable.cell(c.Ld_mH, 'mH'), Readable.cell(c.C0_pF, 'pF')];
+      // A QER end mesh's second crystal, in parallel with the first.
+      return crystal.parallel ? [row(crystal, crystal.id), row(crystal.parallel, `${crystal.parallel.id} (${texts.inParallel})`)]
+        : [row(crystal, crystal.id)];
+    }));
   table.id = 'sheet-meshes';
   return table;
 }
