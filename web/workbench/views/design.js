@@ -74,7 +74,10 @@ function showFilter(filter) {
     [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
     [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
     [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
-    [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`]);
+    [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`],
+    [`${texts.simulated}: ${texts.simDelayCentre}`, `${exact(d.simulated.group_delay_us.centre)} ${u.us}`],
+    [`${texts.simulated}: ${texts.simDelayMax}`, `${exact(d.simulated.group_delay_us.max)} ${u.us} (${texts.inBand})`],
+    [`${texts.simulated}: ${texts.simDelayVariation}`, `${exact(d.simulated.group_delay_us.variation)} ${u.us} (${texts.maxMinusMin})`]);
   const list = document.createElement('dl');
   list.className = 'figures';
   for (const [name, value] of figures) {
@@ -93,6 +96,7 @@ const withDesign = (use) => (result) => {
   if (result.filter && result.filter.ok)
     use(result.filter);
 };
-byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.json, 'design.json', 'application/json'))));
+// The design's JSON holds the tolerance run's results while they apply (views/tolerance.js).
+byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(savedDesignJson(filter), 'design.json', 'application/json'))));
 byId('save-netlist').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.spice, 'filter.cir', 'text/plain'))));
 byId('save-response-plot').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.responseSvg, 'response-plot.svg', 'image/svg+xml'))));
