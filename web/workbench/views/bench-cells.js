@@ -36,12 +36,16 @@ function besideRows(rows) {
   });
 }
 
-// A plain table in a box that scrolls on a narrow screen.
+// A plain table in a box that scrolls on a narrow screen, and that the
+// keyboard reaches, so that it scrolls without a mouse.
 function scrollingTable(id, caption, header, rows) {
   const table = plainTable(caption, header, rows);
   table.id = id;
   const wrap = document.createElement('div');
   wrap.className = 'table-scroll';
+  wrap.tabIndex = 0;
+  wrap.setAttribute('role', 'region');
+  wrap.setAttribute('aria-label', caption);
   wrap.append(table);
   return wrap;
 }
