@@ -138,10 +138,10 @@ const FORMATS = {
   kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
   hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
 };
-// A text, and an exact number of the design's JSON, in the browser's
-// decimal mark.
+// A text, and an exact number of the design's JSON (readable.js), in the
+// browser's decimal mark.
 const withMark = (text) => text.replace('.', decimal);
-const exact = (value) => (value === null || value === undefined ? '' : withMark(String(value)));
+const exact = (value) => Readable.exact(value);
 
 // The texts of the page's language.
 const t = () => TEXTS[state.language];

@@ -1,14 +1,12 @@
 // The numbers of the bench's views (parts, tolerance, measured), each
 // through benchCell: rounded for reading by the page's readable numbers
-// (readable.js) where the page has them, with the exact value in the title;
-// until then, the exact value. No view here rounds a number by itself.
+// (readable.js), the exact value in the title and on copy; none (null, a
+// curve without a band) says so.
 
 function benchCell(value, kind) {
   if (value === null || value === undefined)
     return { text: t().noBand };
-  if (typeof Readable !== 'undefined')
-    return Readable.cell(value, kind);
-  return { text: exact(value), title: exact(value) };
+  return Readable.cell(value, kind);
 }
 
 // A cell's text with its unit.
