@@ -39,6 +39,9 @@ addView({
       toleranceOutcome = null;
       byId('tolerance-note').dataset.note = 'cleared';
     }
+    // A run can be asked for: its worker starts now, not on the click.
+    if (key && state.tolerance.tolerance.trim() !== '' && engine)
+      engine.another();
     showTolerance();
   },
   language() {
