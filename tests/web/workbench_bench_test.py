@@ -54,6 +54,12 @@ class Bench(WorkbenchTest):
         self.assertEqual(self.download('Save response plot'), expected_plot)
         return expected_json
 
+    def assert_netlist_as(self, *options):
+        subprocess.run([LDFO_CALC, 'filter', *LADDER_OPTIONS, *options, '--spice=expected.cir', 'twelve.csv'],
+                       cwd=self.folder, capture_output=True, check=True)
+        with open(os.path.join(self.folder, 'expected.cir'), 'rb') as file:
+            self.assertEqual(self.download('Save netlist'), file.read())
+
     def column(self, table, index):
         rows = self.named(table, 'table').find_elements('css selector', 'tbody tr')
         return [row.find_elements('css selector', 'td, th')[index].text for row in rows]
@@ -78,6 +84,7 @@ class Parts(Bench):
         self.named('Pairs in parallel', 'input').click()
         self.settle()
         expected = self.assert_saved_as('--fit', '--parts=E24', '--parallel')
+        self.assert_netlist_as('--fit', '--parts=E24', '--parallel')
         self.assertIn(b'"parts": {"series": "E24", "parallel": true', expected)
         self.assertEqual(self.column('Parts', 0),
                          ['CK1-2', 'CK2-3', 'CK3-4', 'CK4-5', 'CK5-6', 'Ct1', 'Ct2', 'Ct3', 'Ct4', 'Ct6'])
