@@ -10,8 +10,9 @@
 let toleranceRun = null;      // the run under way: { key (once begun), tolerance, call, started }
 let toleranceOutcome = null;  // the finished run while it applies: { key, json, design, accepted, withoutBand, overParts }
 // A piece of trials takes about this long (ms): short enough that a cancel
-// stops soon, long enough that the messages between pieces cost nothing.
-const TOLERANCE_PIECE_MS = 100;
+// stops soon, long enough that the messages between pieces cost nothing;
+// shorter where no worker could start and the trials share the page's thread.
+const tolerancePieceMs = () => (engine.where === 'worker' ? 100 : 30);
 
 // What a run applies to: the design as the engine gives it (its JSON:
 // crystals, parts, measured curve, warnings) and the tolerance fields.
@@ -68,9 +69,13 @@ function stopTolerance() {
 
 function showProgress(progress) {
   const bar = byId('tolerance-progress');
+  const cancel = byId('cancel-tolerance');
   const running = progress !== null;
+  // The focus on "Cancel" as it goes stays with the run's button.
+  if (!running && document.activeElement === cancel)
+    byId('run-tolerance').focus();
   bar.hidden = !running;
-  byId('cancel-tolerance').hidden = !running;
+  cancel.hidden = !running;
   if (running) {
     bar.max = progress.total;
     bar.value = progress.done;
@@ -136,7 +141,7 @@ async function runTolerance() {
         return;
       }
       const took = Math.max(1, performance.now() - started);
-      piece = Math.max(1, Math.min(2 * piece, Math.round(piece * TOLERANCE_PIECE_MS / took)));
+      piece = Math.max(1, Math.min(2 * piece, Math.round(piece * tolerancePieceMs() / took)));
       showProgress(progress);
     }
     const finished = await run.call('toleranceFinish', []);
