@@ -7,7 +7,7 @@
 // fields it was given: an edit that changes either cancels it, or clears
 // its results.
 
-let toleranceRun = null;      // the run under way: { key (once begun), tolerance, call, started }
+let toleranceRun = null;      // the run under way: { key (once begun), tolerance (its fields), call }
 let toleranceOutcome = null;  // the finished run while it applies: { key, json, design, accepted, withoutBand, overParts }
 // A piece of trials takes about this long (ms): short enough that a cancel
 // stops soon, long enough that the messages between pieces cost nothing;
