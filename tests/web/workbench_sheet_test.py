@@ -221,6 +221,39 @@ class BuildSheet(SheetTest):
         for label in ['passband, gain dB', 'group delay, µs', 'skirts, gain dB']:
             self.assertIn(label, text)
 
+    def test_the_parts_to_buy_the_figures_as_built_and_the_yield(self):
+        path, options, _ = self.design()
+        self.named('Parts', 'select').send_keys('E24')
+        self.settle()
+        self.named('Pairs in parallel', 'input').click()
+        self.settle()
+        for name, text in [('Tolerance (%)', '2'), ('Fo error (Hz)', '1'), ('Trials', '150')]:
+            self.type_field(name, text)
+        self.named('Run tolerance', 'button').click()
+        WebDriverWait(self.driver, 60).until(lambda _: self.driver.find_elements('css selector', 'table#tolerance'))
+        self.settle()
+        raw, _ = ldfo_calc('filter', '--json', *options, '--parts=E24', '--parallel', '--tolerance=2', '--fo-error=1',
+                           '--trials=150', path)
+        expected = json.loads(raw)
+        texts = json.loads(raw, parse_float=self.mark, parse_int=self.mark)
+        _, pages, _, text = self.printed()
+        self.assertEqual(pages, 1)
+        self.assertIn('Capacitors: E24, pairs in parallel', text)
+        for part, part_texts in zip(expected['parts']['capacitors'], texts['parts']['capacitors']):
+            if part.get('short'):
+                self.assert_row(text, part['name'], self.readable(part['ideal_pF'], 'pF'), 'short (a wire)')
+            else:
+                bought = ' + '.join(part_texts['parts_pF'])
+                self.assert_row(text, part['name'], self.readable(part['ideal_pF'], 'pF'), bought,
+                                self.readable(part['error_pct'], 'percent'))
+        designed, built = expected['simulated'], expected['parts']['simulated']
+        self.assert_row(text, 'as designed', 'as built')
+        self.assert_row(text, 'bandwidth (Hz)', self.readable(designed['bandwidth_Hz'], 'Hz'), self.readable(built['bandwidth_Hz'], 'Hz'))
+        self.assert_row(text, 'group delay, max (µs)', self.readable(designed['group_delay_us']['max'], 'us'),
+                        self.readable(built['group_delay_us']['max'], 'us'))
+        tolerance = expected['tolerance']
+        self.assert_row(text, 'Yield:', self.readable(tolerance['yield'] * 100, 'percent'), '% of 150 trials')
+
     def test_twelve_poles_print_on_two_pages_at_most(self):
         _, _, expected = self.design(size='', qu='')
         self.assertEqual(len(expected['crystals']), 12)

@@ -30,6 +30,7 @@ function sheetSoon() {
   });
 }
 window.addEventListener('beforeprint', buildSheet);
+document.addEventListener('workbench-tolerance-shown', sheetSoon);
 
 function sheetGroup() {
   const choice = byId('filter-group');
@@ -38,7 +39,9 @@ function sheetGroup() {
 
 function buildSheet() {
   const sheet = byId('build-sheet');
-  const key = JSON.stringify([state.language, sheetFilter && sheetFilter.json, sheetFilter && sheetFilter.warnings,
+  // The design with the tolerance run's results while they apply (views/tolerance.js).
+  const json = sheetFilter && savedDesignJson(sheetFilter);
+  const key = JSON.stringify([state.language, json, sheetFilter && sheetFilter.warnings,
     byId('set-name').textContent, sheetGroup()]);
   if (key === sheetBuiltKey)
     return;
@@ -48,7 +51,7 @@ function buildSheet() {
     sheet.replaceChildren(sheetElement('p', texts.sheetNoDesign));
     return;
   }
-  const d = sheetFilter.design;
+  const d = json === sheetFilter.json ? sheetFilter.design : JSON.parse(json);
   const parts = [
     sheetElement('h1', texts.sheetTitle),
     sheetElement('p', byId('set-name').textContent, 'sheet-set'),
