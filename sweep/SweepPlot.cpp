@@ -27,7 +27,7 @@ std::string Fixed(double value, int decimals = 1)
 std::string Digits(double value, int digits)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    std::snprintf(text, sizeof text, "%#.*g", digits, value);
     return text;
 }
 
@@ -90,8 +90,8 @@ std::string Panel(const SweepRow& row, double left, double top)
     }
     if (!(high > low))
         return svg;
-    high = std::ceil(high + 0.5);
-    low = std::floor(std::max(low, high - 60));
+    high = std::ceil(high + 0.5) + 0.0;  // never -0
+    low = std::floor(std::max(low, high - 60)) + 0.0;
     const auto X = [&](double hz) { return x0 + (hz - from) / (to - from) * (x1 - x0); };
     const auto Y = [&](double db) { return y0 + (high - std::clamp(db, low, high)) / (high - low) * (y1 - y0); };
     svg += "<rect x=\"" + Fixed(x0) + "\" y=\"" + Fixed(y0) + "\" width=\"" + Fixed(x1 - x0) + "\" height=\""
