@@ -370,10 +370,13 @@ double AtanOfUnitRange(double z)
 {
     for (int i = 0; i < 2; ++i)
         z = z / (1 + std::sqrt(1 + z * z));
+    // (-1)^k / (2k + 1), k = 1 ... 11
+    static constexpr double Terms[] = {-1.0 / 3,  1.0 / 5,  -1.0 / 7,  1.0 / 9,  -1.0 / 11, 1.0 / 13,
+                                       -1.0 / 15, 1.0 / 17, -1.0 / 19, 1.0 / 21, -1.0 / 23};
     const double z2 = z * z;
     double sum = 0;
-    for (int k = 11; k >= 1; --k)
-        sum = z2 * ((k % 2 == 0 ? 1.0 : -1.0) / (2 * k + 1) + sum);
+    for (int k = 10; k >= 0; --k)
+        sum = z2 * (Terms[k] + sum);
     return 4 * (z + z * sum);
 }
 

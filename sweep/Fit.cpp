@@ -51,9 +51,16 @@ public:
                 s.c0F * (1 + p[3])};
     }
 
-    double DelayOf(const Vector& p) const
+    // phase(f) = p4 + p5 (f - centre) / halfSpan = phaseAtZero - 2 pi f delay
+    double DelayOf(const Vector& p) const { return unknowns_ == 6 ? -p[5] / (2 * Pi * halfSpanHz_) : 0; }
+    double PhaseAtZeroOf(const Vector& p) const
     {
-        return unknowns_ == 6 ? p[5] / (2 * Pi * halfSpanHz_) : 0;
+        return unknowns_ == 6 ? p[4] + 2 * Pi * DelayOf(p) * centreHz_ : 0;
+    }
+    void SetCable(Vector& p, double phaseAtZero, double delay) const
+    {
+        p[5] = -delay * 2 * Pi * halfSpanHz_;
+        p[4] = phaseAtZero - 2 * Pi * delay * centreHz_;
     }
 
     bool Used(std::size_t i) const { return use_.empty() || use_[i]; }
@@ -173,19 +180,21 @@ private:
 };
 
 FitResult FitStage(const MeasuredPoints& points, const Fixture& fixture, const FitSeed& seed,
-                   const std::vector<bool>& use, bool withPhase)
+                   const std::vector<bool>& use, bool withPhase, int maxIterations = 300)
 {
     const Problem problem(points, fixture, seed, use, withPhase);
     const int n = problem.Unknowns();
     Vector p = Vector::Zero(n);
-    if (n == 6)
+    if (n == 6 && seed.phaseAtZeroRad)
+        problem.SetCable(p, *seed.phaseAtZeroRad, seed.delayS);
+    else if (n == 6)
         p[4] = problem.PhaseSeed(seed.crystal);
     Matrix normal;
     Vector gradient;
     double cost = problem.Evaluate(p, &normal, &gradient, nullptr);
     double lambda = 1e-3;
     FitResult result;
-    for (int iteration = 0; iteration < 300; ++iteration) {
+    for (int iteration = 0; iteration < maxIterations; ++iteration) {
         result.iterations = iteration + 1;
         Matrix damped = normal;
         for (int k = 0; k < n; ++k)
@@ -200,7 +209,7 @@ FitResult FitStage(const MeasuredPoints& points, const Fixture& fixture, const F
             p = trial;
             cost = problem.Evaluate(p, &normal, &gradient, nullptr);
             lambda = std::max(lambda / 10, 1e-12);
-            if (moved < 1e-13 || gained <= 1e-18 * cost)
+            if (moved < 1e-10 || gained <= 1e-9 * cost)
                 break;
         } else {
             lambda *= 10;
@@ -210,7 +219,7 @@ FitResult FitStage(const MeasuredPoints& points, const Fixture& fixture, const F
     }
     result.cost = problem.Evaluate(p, nullptr, nullptr, &result.magnitudeResidual);
     result.crystal = problem.CrystalOf(p);
-    result.phaseRad = n == 6 ? p[4] : 0;
+    result.phaseAtZeroRad = problem.PhaseAtZeroOf(p);
     result.delayS = problem.DelayOf(p);
     result.atBound = problem.AtBound(p);
     double sum = 0;
@@ -233,16 +242,56 @@ FitResult FitStage(const MeasuredPoints& points, const Fixture& fixture, const F
     return result;
 }
 
+// Every k-th point, at most about 800: the first stage needs only the shape.
+struct Thinned {
+    MeasuredPoints points;
+    std::vector<bool> use;
+};
+
+Thinned Thin(const MeasuredPoints& points, const std::vector<bool>& use)
+{
+    const std::size_t stride = (points.hz.size() + 799) / 800;
+    Thinned thinned;
+    thinned.points.hasPhase = points.hasPhase;
+    for (std::size_t i = 0; i < points.hz.size(); i += stride) {
+        thinned.points.hz.push_back(points.hz[i]);
+        thinned.points.s.push_back(points.s[i]);
+        if (!use.empty())
+            thinned.use.push_back(use[i]);
+    }
+    return thinned;
+}
+
 }  // namespace
 
 FitResult FitCrystal(const MeasuredPoints& points, const Fixture& fixture, const FitSeed& seed,
                      const std::vector<bool>& use)
 {
-    FitResult magnitudes = FitStage(points, fixture, seed, use, false);
-    if (!points.hasPhase)
-        return magnitudes;
-    FitResult full = FitStage(points, fixture, {magnitudes.crystal, seed.widthHz}, use, true);
-    full.iterations += magnitudes.iterations;
+    // A long sweep is fitted on every k-th point first, then polished on all.
+    FitResult first;
+    if (points.hz.size() > 1600) {
+        const Thinned thinned = Thin(points, use);
+        first = FitStage(thinned.points, fixture, seed, thinned.use, false);
+        if (points.hasPhase) {
+            const FitResult magnitudes = first;
+            first = FitStage(thinned.points, fixture, {magnitudes.crystal, seed.widthHz}, thinned.use, true);
+            first.iterations += magnitudes.iterations;
+        }
+    } else {
+        first = FitStage(points, fixture, seed, use, false);
+        if (!points.hasPhase)
+            return first;
+    }
+    FitSeed polish{first.crystal, seed.widthHz, std::nullopt, 0};
+    if (points.hasPhase && points.hz.size() > 1600) {  // the cable as found
+        polish.phaseAtZeroRad = first.phaseAtZeroRad;
+        polish.delayS = first.delayS;
+    }
+    // From the optimum of every k-th point, Gauss-Newton reaches that of all
+    // the points in a step or two.
+    const bool thinnedFirst = points.hz.size() > 1600;
+    FitResult full = FitStage(points, fixture, polish, use, points.hasPhase, thinnedFirst ? 3 : 300);
+    full.iterations += first.iterations;
     return full;
 }
 

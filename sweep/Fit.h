@@ -16,6 +16,7 @@
 #include "Fixture.h"
 #include "MeasuredPoints.h"
 
+#include <optional>
 #include <vector>
 
 namespace sweep {
@@ -23,12 +24,15 @@ namespace sweep {
 struct FitSeed {
     Motional crystal;
     double widthHz = 0;  // the scale of Fs
+    // The cable, when an earlier stage found it: the phase extended to 0 Hz, and the delay.
+    std::optional<double> phaseAtZeroRad;
+    double delayS = 0;
 };
 
 struct FitResult {
     Motional crystal;
-    double phaseRad = 0;       // the cable's constant phase
-    double delayS = 0;         // and its delay
+    double phaseAtZeroRad = 0;  // the cable's phase, phase(f) = phaseAtZero - 2 pi f delay
+    double delayS = 0;          // and its delay
     double rmsNeper = 0;       // of the magnitude residuals
     double cost = 0;           // half the sum of squared residuals
     std::vector<double> magnitudeResidual;  // per point, nepers (0 where masked)

@@ -101,7 +101,6 @@ std::string Panel(const SweepRow& row, double left, double top)
     svg += Text(x0, y1 + 14, Fixed(from - f.fsHz, 0), " font-size=\"10\"");
     svg += Text(x1, y1 + 14, "+" + Fixed(to - f.fsHz, 0) + " Hz", " text-anchor=\"end\" font-size=\"10\"");
     svg += Text((x0 + x1) / 2, y1 + 14, "offset from Fs", " text-anchor=\"middle\" font-size=\"10\"");
-    const double centre = (points.hz.front() + points.hz.back()) / 2;
     std::string measured, phase, model;
     for (std::size_t i = 0; i < points.hz.size(); ++i) {
         const double hz = points.hz[i];
@@ -109,7 +108,7 @@ std::string Panel(const SweepRow& row, double left, double top)
             continue;
         measured += Fixed(X(hz)) + ',' + Fixed(Y(Db(points.s[i]))) + ' ';
         if (points.hasPhase) {
-            const double cable = fit.phaseRad + 2 * Pi * fit.delayS * (hz - centre);
+            const double cable = fit.phaseAtZeroRad - 2 * Pi * fit.delayS * hz;
             const Complex s = points.s[i];
             double angle = calc::portable::Atan2(s.imag(), s.real()) - cable;
             angle -= 2 * Pi * std::floor((angle + Pi) / (2 * Pi));

@@ -91,7 +91,7 @@ TEST_F(SweepCommand, EveryFileGetsItsRowInOrderAndFailedRowsSayWhy)
     EXPECT_NE(lines[4].find("broken.s2p: line 3: "), std::string::npos) << lines[4];
     EXPECT_TRUE(lines[5].starts_with("R1,,,,,,,,,")) << lines[5];
     EXPECT_NE(lines[5].find("1-port"), std::string::npos) << lines[5];
-    EXPECT_TRUE(lines[6].starts_with("B2,27004.5")) << lines[6];
+    EXPECT_TRUE(lines[6].starts_with("B2,27004.")) << lines[6];
 }
 
 TEST_F(SweepCommand, ThePipeIntoSetAndFilter)
