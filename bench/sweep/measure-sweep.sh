@@ -22,4 +22,4 @@ for run in 1 2 3 4 5; do
   times+=("$(echo "$end - $start" | bc)")
 done
 printf '%s\n' "${times[@]}" | sort -n | sed -n '3p' | sed 's/^/median wall s: /'
-echo "rows: $(($(wc -l < "$work/table.csv") - 1)), with a note: $(grep -c ',[^,]\+$' "$work/table.csv" || true)"
+echo "rows: $(($(wc -l < "$work/table.csv") - 1)), with a note: $(tail -n +2 "$work/table.csv" | grep -c ',[^,]\+$' || true)"
