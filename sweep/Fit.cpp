@@ -32,6 +32,9 @@ public:
         : points_(points), fixture_(fixture), seed_(seed), use_(use)
     {
         unknowns_ = withPhase ? 6 : 4;
+        // |S11| hardly knows C0 (a reactance across the crystal reflects all
+        // the power): the magnitudes of a reflection leave it as seeded.
+        c0Held_ = !withPhase && fixture.kind == FixtureKind::Reflection && points.hasPhase;
         const double low = points.hz.front(), high = points.hz.back();
         centreHz_ = (low + high) / 2;
         halfSpanHz_ = std::max((high - low) / 2, 1e-300);
@@ -91,6 +94,8 @@ public:
                     jr[k] = -slopes[k].real() * scales[k];
                     ji[k] = -slopes[k].imag() * scales[k];
                 }
+                if (c0Held_)
+                    jr[3] = ji[3] = 0;
                 Residual(i, m.s, p, rr, ri);
             } else {
                 Residual(i, ModelS(fixture_, crystal, hz), p, rr, ri);
@@ -115,6 +120,8 @@ public:
             for (int a = 0; a < n; ++a)
                 for (int b = 0; b < a; ++b)
                     (*normal)(b, a) = (*normal)(a, b);
+            if (c0Held_)
+                (*normal)(3, 3) = 1;
         }
         return cost / 2;
     }
@@ -174,6 +181,7 @@ private:
     FitSeed seed_;
     const std::vector<bool>& use_;
     int unknowns_;
+    bool c0Held_ = false;
     double centreHz_, halfSpanHz_;
     std::vector<double> logMeasured_;
     std::array<double, MaxUnknowns> lower_, upper_;
@@ -236,7 +244,8 @@ FitResult FitStage(const MeasuredPoints& points, const Fixture& fixture, const F
     unit[3] = 1;
     const Vector column = normal.ldlt().solve(unit);
     const double variance = NoiseFloorNeper * NoiseFloorNeper * column[3];
-    result.c0RelativeError = std::sqrt(std::max(variance, 0.0)) * seed.crystal.c0F / result.crystal.c0F;
+    // A variance not above 0 is a matrix singular to rounding: C0 unknown.
+    result.c0RelativeError = variance > 0 ? std::sqrt(variance) * seed.crystal.c0F / result.crystal.c0F : 1e300;
     if (!std::isfinite(result.c0RelativeError))
         result.c0RelativeError = 1e300;
     return result;

@@ -139,6 +139,12 @@ TEST(SweepFit, ReflectionFindsTheResonance)
             EXPECT_NEAR(analysis.figures->fsHz, crystal.fsHz, 0.02 * width) << what;
             EXPECT_LE(Relative(analysis.figures->lmH, crystal.lmH), 0.15) << what;
             EXPECT_LE(Relative(analysis.figures->rmOhm, crystal.rmOhm), 0.15) << what;
+            // C0 is given only where the sweep pins it; else the note says so.
+            if (analysis.figures->c0F) {
+                EXPECT_LE(Relative(*analysis.figures->c0F, crystal.c0F), 0.05) << what;
+            } else {
+                EXPECT_NE(Notes(analysis).find("C0 and Fp not found"), std::string::npos) << what;
+            }
         }
     }
 }
