@@ -119,9 +119,11 @@ std::string Panel(const SweepRow& row, double left, double top)
         const double hz = from + (to - from) * i / 300;
         model += Fixed(X(hz)) + ',' + Fixed(Y(Db(ModelS(row.fixture, fit.crystal, hz)))) + ' ';
     }
-    if (!phase.empty())
+    if (!phase.empty()) {
         svg += "<polyline fill=\"none\" stroke=\"#999\" stroke-width=\"0.8\" points=\"" + phase + "\"/>\n";
-    svg += "<polyline fill=\"none\" stroke=\"#1e8449\" stroke-width=\"2.4\" points=\"" + measured + "\"/>\n";
+        svg += Text(x1 - 4, y0 + 12, "phase +180\u00B0 \u2026 -180\u00B0", " text-anchor=\"end\" font-size=\"10\" fill=\"#888\"");
+    }
+    svg += "<polyline fill=\"none\" stroke=\"#82c99d\" stroke-width=\"4\" points=\"" + measured + "\"/>\n";
     svg += "<polyline fill=\"none\" stroke=\"#1f4e9c\" stroke-width=\"1.2\" points=\"" + model + "\"/>\n";
     for (double hz : {f.fsHz - width / 2, f.fsHz + width / 2}) {
         if (hz < from || hz > to)
@@ -145,7 +147,7 @@ std::string SweepPlotSvg(const SweepRun& run)
         + Fixed(height, 0) + "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         + "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     svg += Text(8, 20,
-                "measured |S| (green), the fitted crystal (blue), phase without the cable (grey), 3 dB points "
+                "measured |S21| or |S11| (green), the fitted crystal (blue), phase without the cable (grey), 3 dB points "
                 "(red)",
                 " fill=\"#333\"");
     for (std::size_t i = 0; i < run.rows.size(); ++i)
