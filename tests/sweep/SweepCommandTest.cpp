@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <fstream>
 #include <sstream>
 
@@ -109,8 +113,20 @@ TEST_F(SweepCommand, ThePipeIntoSetAndFilter)
     const auto rows = Lines(set.out);
     ASSERT_EQ(rows.size(), 6u) << set.out;
     EXPECT_TRUE(rows[0].ends_with(";Ld_mH;Cd_fF;Fo_kHz;group;note")) << rows[0];
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(rows[k].ends_with(";1;") || rows[k].ends_with(";2;")) << rows[k];
+        // set took Fs_kHz, Lm_mH and the rest as motional parameters in their units.
+        std::vector<double> cells;
+        std::istringstream row(rows[k]);
+        for (std::string cell; std::getline(row, cell, ';');) {
+            std::replace(cell.begin(), cell.end(), ',', '.');
+            cells.push_back(cell.empty() ? 0 : std::atof(cell.c_str()));
+        }
+        ASSERT_GE(cells.size(), 13u) << rows[k];
+        EXPECT_NEAR(cells[10], cells[2], 1e-12 * cells[2]) << rows[k];  // Ld_mH, Lm_mH
+        EXPECT_NEAR(cells[11], cells[3], 1e-6 * cells[3]) << rows[k];   // Cd_fF, Cm_fF
+        EXPECT_NEAR(cells[12], cells[1], 1e-12 * cells[1]) << rows[k];  // Fo_kHz, Fs_kHz
+    }
     EXPECT_TRUE(rows[5].starts_with("missing;")) << rows[5];
     const auto filter = RunLdfoCalc({"filter", "--separator=,", "--bandwidth=500", "--poles=2", "-"}, table.out);
     EXPECT_EQ(filter.exitCode, 0) << filter.err;
@@ -135,6 +151,49 @@ TEST_F(SweepCommand, JsonHasEverythingInSiUnitsAndNullForWhatIsMissing)
           "\"through\": null, \"stray_F\": 5e-13, \"ppm\": 1}", "\"id\": \"missing\", \"file\": ",
           "\"fit\": null, \"estimate\": null", "\"warnings\": []}"})
         EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+}
+
+// The cells of a row after the id, as numbers.
+std::vector<double> Numbers(const std::string& row)
+{
+    std::vector<double> numbers;
+    std::istringstream cells(row.substr(row.find(',') + 1));
+    for (std::string cell; std::getline(cells, cell, ',');)
+        numbers.push_back(std::atof(cell.c_str()));
+    return numbers;
+}
+
+TEST_F(SweepCommand, ThroughAndOpenFilesDoWhatTheirNumbersDo)
+{
+    const auto& crystal = cases::Crystals[1];
+    const cases::Recording recording{.strayF = 1.5e-12, .throughLossDb = 6};
+    const auto span = cases::SpanAround(crystal, recording, 801);
+    const std::string padded = Write("P.s2p", TouchstoneOf(cases::Record(crystal, recording, span)));
+    instrument::Sweep through, open;
+    for (int i = 0; i <= 10; ++i) {
+        const double hz = span.fromHz + (span.toHz - span.fromHz) * i / 10;
+        through.hz.push_back(hz);
+        through.s.push_back(std::pow(10.0, -6.0 / 20));
+        open.hz.push_back(hz);
+        const std::complex<double> z(0, -1 / (2 * std::numbers::pi * hz * 1.5e-12));
+        open.s.push_back(100.0 / (100.0 + z));
+    }
+    const std::string throughFile = Write("through.s2p", TouchstoneOf(through));
+    const std::string openFile = Write("open.s2p", TouchstoneOf(open));
+    const auto byNumbers = RunLdfoCalc({"sweep", "--through-loss=6", "--stray=1.5", padded});
+    const auto byFiles = RunLdfoCalc({"sweep", "--through=" + throughFile, "--open=" + openFile, padded});
+    ASSERT_EQ(byNumbers.exitCode, 0) << byNumbers.err;
+    ASSERT_EQ(byFiles.exitCode, 0) << byFiles.err;
+    const auto a = Numbers(Lines(byNumbers.out)[1]), b = Numbers(Lines(byFiles.out)[1]);
+    ASSERT_EQ(a.size(), 8u) << byNumbers.out;
+    ASSERT_EQ(b.size(), 8u) << byFiles.out;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_NEAR(b[i], a[i], 1e-9 * std::abs(a[i])) << i;
+    EXPECT_NEAR(a[5], crystal.c0F * 1e12, 1e-6);  // C0 without the stray
+    EXPECT_NEAR(a[0], crystal.fsHz / 1e3, 1e-7);
+    // An analyser 2 ppm fast: every frequency read 2 ppm high is put right.
+    const auto slow = RunLdfoCalc({"sweep", "--through-loss=6", "--stray=1.5", "--ppm=2", padded});
+    EXPECT_NEAR(Numbers(Lines(slow.out)[1])[0], a[0] * (1 + 2e-6), 1e-7);
 }
 
 TEST_F(SweepCommand, UsageErrorsExit2WithAMessage)
