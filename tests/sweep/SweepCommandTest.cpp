@@ -191,7 +191,7 @@ TEST_F(SweepCommand, ThroughAndOpenFilesDoWhatTheirNumbersDo)
         EXPECT_NEAR(b[i], a[i], 1e-9 * std::abs(a[i])) << i;
     EXPECT_NEAR(a[5], crystal.c0F * 1e12, 1e-6);  // C0 without the stray
     EXPECT_NEAR(a[0], crystal.fsHz / 1e3, 1e-7);
-    // An analyser 2 ppm fast: every frequency read 2 ppm high is put right.
+    // --ppm=2: every frequency, and so Fs, times 1 + 2e-6.
     const auto slow = RunLdfoCalc({"sweep", "--through-loss=6", "--stray=1.5", "--ppm=2", padded});
     EXPECT_NEAR(Numbers(Lines(slow.out)[1])[0], a[0] * (1 + 2e-6), 1e-7);
 }
