@@ -30,6 +30,12 @@ Prepared PreparePoints(const instrument::Sweep& sweep, double ppm, const Through
 {
     Prepared prepared;
     MeasuredPoints& points = prepared.points;
+    for (std::size_t i = 0; i < sweep.hz.size(); ++i) {
+        if (!(sweep.hz[i] > 0) || !std::isfinite(sweep.hz[i]) || !std::isfinite(Norm(sweep.s[i]))) {
+            prepared.problem = "a point at a frequency not above 0 Hz or with a value that is not finite";
+            return prepared;
+        }
+    }
     points.hasPhase = sweep.hasPhase;
     const double scale = 1 + ppm * 1e-6;
     points.hz.reserve(sweep.hz.size());
