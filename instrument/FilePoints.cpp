@@ -68,6 +68,9 @@ std::optional<int> PortsNamed(std::string_view fileName)
 std::variant<PointsEnd, FileProblem> ReadPoints(std::string_view bytes, std::string_view fileName,
                                                 PointReceiver& receiver)
 {
+    // A byte order mark, as Windows programs begin a UTF-8 file with.
+    if (bytes.starts_with("\xef\xbb\xbf"))
+        bytes.remove_prefix(3);
     const auto ports = PortsNamed(fileName);
     if (ports && *ports != 1 && *ports != 2)
         return FileProblem{1, "a " + std::to_string(*ports) + "-port file: only 1-port and 2-port sweeps are read"};

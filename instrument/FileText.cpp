@@ -20,23 +20,36 @@ bool FileLines::Next(std::string_view& line)
     return true;
 }
 
+namespace {
+
+// By hand: find_first_of looks each character up in the set with a call.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
 std::string_view Trimmed(std::string_view text)
 {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+    std::size_t start = 0, end = text.size();
+    while (start < end && IsBlank(text[start]))
+        ++start;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(start, end - start);
 }
 
 bool LineFields::Next(std::string_view& field)
 {
     if (separator_ == ' ') {
-        const std::size_t start = rest_.find_first_not_of(" \t");
-        if (start == std::string_view::npos)
+        std::size_t start = 0;
+        while (start < rest_.size() && IsBlank(rest_[start]))
+            ++start;
+        if (start == rest_.size())
             return false;
-        const std::size_t end = rest_.find_first_of(" \t", start);
-        field = rest_.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end);
+        std::size_t end = start;
+        while (end < rest_.size() && !IsBlank(rest_[end]))
+            ++end;
+        field = rest_.substr(start, end - start);
+        rest_ = rest_.substr(end);
         return true;
     }
     if (done_)

@@ -36,6 +36,9 @@
 //
 // Numbers are read in the C locale to the nearest double; anything else,
 // and every other fault, is a FileProblem with the line it is on.
+//
+// The layer below, FilePoints.h, gives the points as the file writes them,
+// one at a time, to readers that want them so (filter::ReadMeasured).
 #pragma once
 
 #include <complex>
@@ -57,7 +60,8 @@ struct Sweep {
     std::vector<std::complex<double>> s;
     bool hasPhase = true;
     int ports = 2;                       // 1: reflection (S11); 2: transmission (S21)
-    std::optional<double> referenceOhm;  // the file's reference resistance, when it names one
+    std::optional<double> referenceOhm;  // the file's reference resistance: always in Touchstone (50 by
+                                         // default), never in a CSV
     long repeatedPoints = 0;             // points merged or skipped because their frequency repeated or fell back
 };
 

@@ -188,7 +188,7 @@ PointsRead ReadTouchstoneTwo(std::string_view bytes, PointReceiver& receiver)
                 continue;
             }
             if (section != Section::Network)
-                return problem(Shown(field) + " comes before [Network Data]");
+                return problem(Shown(field) + (networkSeen ? " is outside [Network Data]" : " comes before [Network Data]"));
             if (!value)
                 return problem(Shown(field) + " is not a number");
             values[have++] = *value;
