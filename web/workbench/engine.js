@@ -11,6 +11,10 @@
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
 //   await engine.setPlot(model)         -> { setPlotSvg } (null when none)
+//   await engine.sweeps(sweepModel)     -> { ok, bytes, opened, crystals, failed, warnings }
+//                                          or { ok: false, problems, message }
+//   await engine.sweepPlot(sweepModel)  -> { svg } of its files, or { problems, message }
+// where sweepModel is { files: [{ name, bytes }], fixture: { r0, throughLoss, stray, ppm } }.
 // A compute() superseded by a later one resolves with { stale: true }.
 // WorkbenchEngine.unpackRows(packed) unpacks the rows of a module's own
 // compute() (for the tests, which call the module itself).
@@ -177,6 +181,8 @@ self.onmessage = function (start) {
       open: function (bytes) { return call('open', [bytes]); },
       save: function (model) { return call('save', [model]); },
       setPlot: function (model) { return call('setPlot', [model]); },
+      sweeps: function (model) { return call('sweeps', [model]); },
+      sweepPlot: function (model) { return call('sweepPlot', [model]); },
       compute: function (model) {
         return new Promise(function (resolve, reject) {
           const request = { model, resolve, reject };

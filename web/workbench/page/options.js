@@ -1,4 +1,5 @@
-// The option fields (the jig, the matching, the filter): shown from the
+// The option fields (the jig, the matching, the filter, the sweeps'
+// fixture, which sweeps.js fits with): shown from the
 // model, typed into it, their problems shown; the filter's group choice.
 
 function showProblems(problems) {
@@ -40,6 +41,8 @@ const OPTIONS = [
   ['filter-type', 'filter', 'type'], ['filter-bandwidth', 'filter', 'bandwidth'], ['filter-ripple', 'filter', 'ripple'],
   ['filter-qu', 'filter', 'qu'], ['filter-termination', 'filter', 'termination'], ['filter-c0', 'filter', 'c0'],
   ['filter-group', 'filter', 'group'],
+  ['fixture-r0', 'fixture', 'r0'], ['fixture-through-loss', 'fixture', 'throughLoss'],
+  ['fixture-stray', 'fixture', 'stray'], ['fixture-ppm', 'fixture', 'ppm'],
 ];
 function showOptions() {
   for (const [id, part, key] of OPTIONS) {
