@@ -114,8 +114,19 @@ function sweepSet(answer, names) {
   };
 }
 
+let sweepsOpening = 0;
+// For the tests: no sweeps being read, fitted or drawn.
+const sweepsSettled = () => sweepsOpening === 0 && !refitting && !sweepFitPending();
+
 async function openSweeps(list) {
-  const chosen = [...list];
+  sweepsOpening++;
+  try {
+    await openSweepsNow([...list]);
+  } finally {
+    sweepsOpening--;
+  }
+}
+async function openSweepsNow(chosen) {
   if (chosen.length === 0)
     return;
   if (!engine) {

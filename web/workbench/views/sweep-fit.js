@@ -5,6 +5,8 @@
 
 let fitRow = -1;   // the grid row whose fit is shown; -1 for none
 let fitAsked = 0;  // only the newest question's answer is shown
+let fitAnswered = 0;
+const sweepFitPending = () => fitAnswered !== fitAsked;
 
 // The sweep of a grid row: the file of its place, or of its id where rows
 // were moved or deleted.
@@ -18,7 +20,7 @@ function sweepOfRow(row) {
 
 function hideSweepFit() {
   fitRow = -1;
-  fitAsked++;
+  fitAnswered = ++fitAsked;
   byId('sweep-fit-figure').hidden = true;
   showSvg(byId('sweep-fit'), '');
 }
@@ -35,15 +37,22 @@ async function showSweepFit(row) {
   const figure = byId('sweep-fit-figure');
   setText(byId('sweep-fit-caption'), t().sweepFitOf(sweeps.ids[sweep], sweeps.names[sweep]));
   if (!sweepFiles) {
+    fitAnswered = asked;
     showSvg(byId('sweep-fit'), '');
     byId('sweep-fit').textContent = t().sweepsNotKept;
     byId('save-sweep-fit').hidden = true;
     figure.hidden = false;
     return;
   }
-  const answer = await engine.sweepPlot({ files: [sweepFiles[sweep]], fixture: Object.assign({}, state.fixture) });
+  let answer;
+  try {
+    answer = await engine.sweepPlot({ files: [sweepFiles[sweep]], fixture: Object.assign({}, state.fixture) });
+  } catch (failure) {
+    answer = { failure: String((failure && failure.message) || failure) };
+  }
   if (asked !== fitAsked)
     return;
+  fitAnswered = asked;
   if (!answer.svg) {
     hideSweepFit();
     if (answer.failure || answer.message)
