@@ -38,7 +38,6 @@ public:
         const double low = points.hz.front(), high = points.hz.back();
         centreHz_ = (low + high) / 2;
         halfSpanHz_ = std::max((high - low) / 2, 1e-300);
-        logMeasured_.reserve(points.s.size());
         const double load = fixture.LoadOhm();
         lower_ = {(low - seed.crystal.fsHz) / seed.widthHz, -0.9,
                   (1e-4 * fixture.r0Ohm - seed.crystal.rmOhm) / load, -0.99, -1e300, -1e300};
@@ -183,7 +182,6 @@ private:
     int unknowns_;
     bool c0Held_ = false;
     double centreHz_, halfSpanHz_;
-    std::vector<double> logMeasured_;
     std::array<double, MaxUnknowns> lower_, upper_;
 };
 
@@ -283,7 +281,7 @@ FitResult FitCrystal(const MeasuredPoints& points, const Fixture& fixture, const
         first = FitStage(thinned.points, fixture, seed, thinned.use, false);
         if (points.hasPhase) {
             const FitResult magnitudes = first;
-            first = FitStage(thinned.points, fixture, {magnitudes.crystal, seed.widthHz}, thinned.use, true);
+            first = FitStage(thinned.points, fixture, {magnitudes.crystal, seed.widthHz, std::nullopt, 0}, thinned.use, true);
             first.iterations += magnitudes.iterations;
         }
     } else {

@@ -7,6 +7,8 @@
 
 #include "Motional.h"
 
+#include "filter/Jet.h"
+
 #include <complex>
 #include <string>
 
@@ -30,13 +32,8 @@ struct Fixture {
     double LoadOhm() const { return kind == FixtureKind::Series ? 2 * r0Ohm : r0Ohm; }
 };
 
-// a / b by the textbook formula, which rounds the same everywhere.
-inline Complex Divided(const Complex& a, const Complex& b)
-{
-    const double scale = 1 / (b.real() * b.real() + b.imag() * b.imag());
-    return {(a.real() * b.real() + a.imag() * b.imag()) * scale,
-            (a.imag() * b.real() - a.real() * b.imag()) * scale};
-}
+// a / b by the filter's textbook formula, which rounds the same everywhere.
+inline Complex Divided(const Complex& a, const Complex& b) { return filter::Quotient(a, b); }
 
 inline double Norm(const Complex& z) { return z.real() * z.real() + z.imag() * z.imag(); }
 

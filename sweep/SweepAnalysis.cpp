@@ -1,10 +1,11 @@
 #include "SweepAnalysis.h"
 
+#include "RoundedText.h"
+
 #include "calc/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 
 namespace sweep {
@@ -14,12 +15,6 @@ namespace {
 constexpr double DbPerNeper = 8.685889638065035;  // 20 / ln 10
 constexpr std::size_t LeastPointsInBand = 5;
 
-std::string Rounded(double value, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 double LoadedWidthHz(const Motional& crystal, const Fixture& fixture)
 {
@@ -34,7 +29,7 @@ std::pair<FitResult, double> BestFit(const MeasuredPoints& points, const Fixture
     double bestRm = 0;
     for (double rm : estimate.rmOhm) {
         const FitSeed seed{{estimate.fsHz, InductanceOfWidth(rm, fixture, estimate.widthHz), rm, estimate.c0F},
-                           estimate.widthHz};
+                           estimate.widthHz, std::nullopt, 0};
         FitResult fit = FitCrystal(points, fixture, seed, use);
         if (!best || fit.cost < best->cost) {
             best = std::move(fit);

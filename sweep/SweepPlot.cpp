@@ -3,6 +3,7 @@
 // phase (thin, the cable's phase and delay taken off) where the file has
 // it, and the 3 dB points (red).
 #include "RunSweeps.h"
+#include "RoundedText.h"
 
 #include "calc/PortableMath.h"
 
@@ -17,12 +18,7 @@ namespace {
 constexpr double PanelWidth = 360, PanelHeight = 250, Columns = 3;
 constexpr double PlotLeft = 48, PlotRight = 12, PlotTop = 44, PlotBottom = 34;
 
-std::string Fixed(double value, int decimals = 1)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+std::string Fixed(double value, int decimals = 1) { return Rounded(value, decimals); }
 
 std::string Digits(double value, int digits)
 {
