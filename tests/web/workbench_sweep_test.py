@@ -102,10 +102,10 @@ class Sweeps(WorkbenchTest):
 
     def test_a_click_on_a_row_shows_its_fit(self):
         self.open_sweeps(self.paths)
-        figure = self.named(self.names['fit'], 'figure')
-        self.assertFalse(figure.is_displayed())
+        self.assertFalse(self.driver.find_element('id', 'sweep-fit-figure').is_displayed())
         self.box('id 2').click()
         self.settle()
+        figure = self.named(self.names['fit'], 'figure')
         self.assertTrue(figure.is_displayed())
         self.assertIn('crystal-v2', figure.text)
         plot = os.path.join(self.folder, 'one.svg')
