@@ -143,8 +143,11 @@ async function openSweepsNow(chosen) {
   }));
   await refitting;
   const answer = await fitSweeps(files);
-  if (!answer)
+  if (!answer) {
+    if (sweepProblem)
+      announce(t().sweepsRefused(sweepProblem));
     return;
+  }
   clearAnnouncement();
   commit();
   state.set = sweepSet(answer, files.map((file) => file.name));
