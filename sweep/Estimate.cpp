@@ -37,6 +37,51 @@ std::optional<std::size_t> Notch(const std::vector<double>& power, std::size_t p
     return at;
 }
 
+// A sweep narrower than the resonance: near it the power is a Lorentzian,
+// so 1/P = (1 + 4 (f - f0)^2 / w^2) / Pmax is a parabola in f; its least
+// squares give f0, Pmax and the width w.
+struct Lorentzian {
+    double centreHz, peak, widthHz;
+};
+
+std::optional<Lorentzian> LorentzianOf(const MeasuredPoints& points, const std::vector<double>& power,
+                                       std::size_t peak)
+{
+    const double origin = points.hz[peak];
+    const double scale = std::max(points.hz.back() - points.hz.front(), 1e-300);
+    double m[3][4] = {};  // the normal equations of 1/P = a + b x + c x^2, x in spans
+    for (std::size_t i = 0; i < power.size(); ++i) {
+        if (!(power[i] > 0))
+            continue;
+        const double x = (points.hz[i] - origin) / scale;
+        const double row[3] = {1, x, x * x};
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b)
+                m[a][b] += row[a] * row[b];
+            m[a][3] += row[a] / power[i];
+        }
+    }
+    for (int k = 0; k < 3; ++k) {  // Gauss-Jordan with the diagonal as pivots (a positive definite matrix)
+        if (!(m[k][k] > 0))
+            return std::nullopt;
+        for (int r = 0; r < 3; ++r) {
+            if (r == k)
+                continue;
+            const double factor = m[r][k] / m[k][k];
+            for (int c = k; c < 4; ++c)
+                m[r][c] -= factor * m[k][c];
+        }
+    }
+    const double a = m[0][3] / m[0][0], b = m[1][3] / m[1][1], c = m[2][3] / m[2][2];
+    if (!(c > 0))
+        return std::nullopt;
+    const double x0 = -b / (2 * c);
+    const double inversePeak = a - b * b / (4 * c);
+    if (!(inversePeak > 0))
+        return std::nullopt;
+    return Lorentzian{origin + x0 * scale, 1 / inversePeak, 2 * std::sqrt(inversePeak / c) * scale};
+}
+
 }  // namespace
 
 double InductanceOfWidth(double rmOhm, const Fixture& fixture, double widthHz)
@@ -53,19 +98,26 @@ std::variant<Estimate, NoResonance> EstimateCrystal(const MeasuredPoints& points
     for (std::size_t i = 0; i < count; ++i)
         power[i] = PowerAt(fixture.kind, points.s[i]);
     const std::size_t peak = static_cast<std::size_t>(std::max_element(power.begin(), power.end()) - power.begin());
-    const double top = power[peak];
-    if (!(top > 0) || !std::isfinite(top))
+    if (!(power[peak] > 0) || !std::isfinite(power[peak]))
         return NoResonance{"no resonance in the sweep (nothing passes)"};
-    const double half = top / 2;
+    const double half = power[peak] / 2;
     const auto lower = Crossing(points, power, peak, -1, half);
     const auto upper = Crossing(points, power, peak, +1, half);
-    if (!lower && !upper)
-        return NoResonance{"no resonance in the sweep (no 3 dB points)"};
     Estimate estimate;
     estimate.oneSided = !lower || !upper;
-    const double peakHz = points.hz[peak];
-    estimate.lowerHz = lower ? *lower : 2 * peakHz - *upper;
-    estimate.upperHz = upper ? *upper : 2 * peakHz - *lower;
+    double top = power[peak];
+    if (!lower && !upper) {
+        const auto curve = LorentzianOf(points, power, peak);
+        if (!curve || !(curve->widthHz > 0) || curve->peak > 4 * top)
+            return NoResonance{"no resonance in the sweep (no 3 dB points)"};
+        estimate.lowerHz = curve->centreHz - curve->widthHz / 2;
+        estimate.upperHz = curve->centreHz + curve->widthHz / 2;
+        top = std::max(top, curve->peak);
+    } else {
+        const double peakHz = points.hz[peak];
+        estimate.lowerHz = lower ? *lower : 2 * peakHz - *upper;
+        estimate.upperHz = upper ? *upper : 2 * peakHz - *lower;
+    }
     estimate.widthHz = estimate.upperHz - estimate.lowerHz;
     if (!(estimate.widthHz > 0))
         return NoResonance{"no resonance in the sweep (no width between the 3 dB points)"};

@@ -196,6 +196,30 @@ TEST_F(SweepCommand, ThroughAndOpenFilesDoWhatTheirNumbersDo)
     EXPECT_NEAR(Numbers(Lines(slow.out)[1])[0], a[0] * (1 + 2e-6), 1e-7);
 }
 
+// The readers' real exports of one crystal, Fs 10 MHz, Lm 10 mH, Rm 20 ohm,
+// C0 4 pF: each kind of file gives it; the 600 Hz CSV, narrower than the
+// 3 dB band, from the curve's shape, with notes; the reflection without C0.
+TEST_F(SweepCommand, RealExportsGiveTheirCrystal)
+{
+    const std::string files = LDFO_INSTRUMENT_FILES;
+    const auto result = RunLdfoCalc({"sweep", files + "/crystal-3col.csv", files + "/crystal-8col.csv",
+                                     files + "/crystal-ma.s2p", files + "/crystal-ri.s1p", files + "/crystal-v2.s2p"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const auto lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 6u) << result.out;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const auto cells = Numbers(lines[k]);
+        ASSERT_GE(cells.size(), 5u) << lines[k];
+        // Within 0.5 Hz; in reflection within 1 % of its 3 dB width (1114 Hz).
+        EXPECT_NEAR(cells[0], 10000, k == 4 ? 11e-3 : 0.5e-3) << lines[k];
+        EXPECT_NEAR(cells[1], 10, 0.002) << lines[k];
+        EXPECT_NEAR(cells[3], 20, 0.01) << lines[k];
+    }
+    EXPECT_NE(lines[1].find("at the edge of the sweep"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[4].find("C0 and Fp not found"), std::string::npos) << lines[4];
+    EXPECT_NEAR(Numbers(lines[5])[5], 4, 1e-4) << lines[5];
+}
+
 TEST_F(SweepCommand, UsageErrorsExit2WithAMessage)
 {
     const std::string a = Crystal("A1.s2p", 1);
