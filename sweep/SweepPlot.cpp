@@ -137,17 +137,25 @@ std::string SweepPlotSvg(const SweepRun& run)
     const std::size_t count = std::max<std::size_t>(run.rows.size(), 1);
     const std::size_t columns = std::min<std::size_t>(count, static_cast<std::size_t>(Columns));
     const std::size_t rows = (count + columns - 1) / columns;
-    const double width = columns * PanelWidth, height = rows * PanelHeight + 30;
+    // The legend takes one line over a sheet of three panels and two over a
+    // narrower one, so that it is never cut off.
+    const bool oneLine = columns >= 3;
+    const double header = oneLine ? 30 : 46;
+    const double width = columns * PanelWidth, height = rows * PanelHeight + header;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
         + Fixed(width, 0) + "\" height=\"" + Fixed(height, 0) + "\" viewBox=\"0 0 " + Fixed(width, 0) + ' '
         + Fixed(height, 0) + "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         + "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += Text(8, 20,
-                "measured |S21| or |S11| (green), the fitted crystal (blue), phase without the cable (grey), 3 dB points "
-                "(red)",
-                " fill=\"#333\"");
+    const std::string measured = "measured |S21| or |S11| (green), the fitted crystal (blue),";
+    const std::string rest = "phase without the cable (grey), 3 dB points (red)";
+    if (oneLine) {
+        svg += Text(8, 20, measured + ' ' + rest, " fill=\"#333\"");
+    } else {
+        svg += Text(8, 18, measured, " fill=\"#333\"");
+        svg += Text(8, 34, rest, " fill=\"#333\"");
+    }
     for (std::size_t i = 0; i < run.rows.size(); ++i)
-        svg += Panel(run.rows[i], (i % columns) * PanelWidth, 30 + (i / columns) * PanelHeight);
+        svg += Panel(run.rows[i], (i % columns) * PanelWidth, header + (i / columns) * PanelHeight);
     return svg + "</svg>\n";
 }
 

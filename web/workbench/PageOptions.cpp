@@ -116,4 +116,21 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
     return cli::ParseFilterCommandLine(arguments.Count(), argv.data());
 }
 
+cli::SweepCommandLine ParseSweepOptions(const FixtureTexts& fixture, char decimalMark,
+                                        const std::vector<std::string>& fileNames)
+{
+    Arguments arguments("sweep");
+    arguments.AddGiven("--r0=", fixture.r0);
+    arguments.AddGiven("--through-loss=", fixture.throughLoss);
+    arguments.AddGiven("--stray=", fixture.stray);
+    arguments.AddGiven("--ppm=", fixture.ppm);
+    arguments.Add(std::string("--separator=") + (decimalMark == ',' ? ',' : '.'));
+    // A file's name is never an option, whatever it begins with.
+    arguments.Add("--");
+    for (const auto& name : fileNames)
+        arguments.Add(name);
+    const auto argv = arguments.Argv();
+    return cli::ParseSweepCommandLine(arguments.Count(), argv.data());
+}
+
 }  // namespace workbench

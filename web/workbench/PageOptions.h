@@ -7,9 +7,11 @@
 
 #include "FilterCommandLine.h"
 #include "SetCommandLine.h"
+#include "SweepCommandLine.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace workbench {
 
@@ -35,6 +37,10 @@ struct ToleranceTexts {
     std::string tolerance, foError, c0Error, trials, seed, acceptBandwidth, acceptRipple;
 };
 
+struct FixtureTexts {
+    std::string r0, throughLoss, stray, ppm;  // UTF-8, as typed; empty: not given
+};
+
 // `ldfo-calc set --C1=... --match=... --ld-tolerance=... --max-spread=...`
 cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<MatchTexts>& match);
 
@@ -44,5 +50,11 @@ cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<Mat
 cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts& match,
                                           const FilterTexts& filter,
                                           const std::optional<ToleranceTexts>& tolerance = std::nullopt);
+
+// `ldfo-calc sweep --r0=... --through-loss=... --stray=... --ppm=...
+// --separator=MARK -- FILE...`: the fixture fields and the page's decimal
+// mark ("," or ".") as the command's options.
+cli::SweepCommandLine ParseSweepOptions(const FixtureTexts& fixture, char decimalMark,
+                                        const std::vector<std::string>& fileNames);
 
 }  // namespace workbench

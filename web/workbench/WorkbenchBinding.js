@@ -23,3 +23,14 @@ Module['save'] = function (model) {
 Module['setPlot'] = function (model) {
   return Module['setPlotModel'](model);
 };
+
+// The sweeps' set: what `ldfo-calc sweep` writes for the files and the
+// fixture, that table opened, each file's row (see engine.js).
+Module['sweeps'] = function (model) {
+  return Module['sweepsModel'](model);
+};
+
+// The plot's panels of the files given, for one crystal's fit (see engine.js).
+Module['sweepPlot'] = function (model) {
+  return Module['sweepPlotModel'](model);
+};

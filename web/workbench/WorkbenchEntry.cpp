@@ -23,6 +23,7 @@
 #include "sets/TableGroups.h"
 #include "sets/TableReader.h"
 #include "sets/UnreadableTable.h"
+#include "sweep/RunSweeps.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -36,6 +37,8 @@
 #include <vector>
 
 namespace workbench {
+
+emscripten::val Open(const std::string& bytes);
 
 namespace {
 
@@ -564,6 +567,125 @@ val SetPlotModel(const val& model)
     return result;
 }
 
+FixtureTexts FixtureOf(const val& object)
+{
+    return {Text(object, "r0"), Text(object, "throughLoss"), Text(object, "stray"), Text(object, "ppm")};
+}
+
+// The page's files, { name, bytes } each, the bytes a Uint8Array.
+std::vector<sweep::NamedFile> FilesOf(const val& array)
+{
+    std::vector<sweep::NamedFile> files;
+    if (!array.isArray())
+        return files;
+    const unsigned length = array["length"].as<unsigned>();
+    for (unsigned i = 0; i < length; ++i) {
+        const val file = array[i];
+        sweep::NamedFile named{Text(file, "name"), {}, {}};
+        if (IsObject(file) && IsObject(file["bytes"]))
+            named.bytes = file["bytes"].as<std::string>();
+        else
+            named.unreadable = "the browser gave no bytes of it";
+        files.push_back(std::move(named));
+    }
+    return files;
+}
+
+// The fixture fields read as `ldfo-calc sweep` reads its options, for the
+// files given: each field's own message, and the command line as a whole.
+struct PreparedSweeps {
+    std::vector<sweep::NamedFile> files;
+    cli::SweepCommandLine line;
+    val problems = val::object();
+    bool refused = false;
+};
+
+PreparedSweeps PrepareSweeps(const val& model)
+{
+    PreparedSweeps prepared;
+    prepared.files = FilesOf(model["files"]);
+    std::vector<std::string> names;
+    for (const auto& file : prepared.files)
+        names.push_back(file.name);
+    const FixtureTexts fixture = FixtureOf(model["fixture"]);
+    const char mark = calc::DecimalSeparator();
+    for (const auto& [key, field] : {std::pair{"r0", &FixtureTexts::r0}, std::pair{"throughLoss", &FixtureTexts::throughLoss},
+                                     std::pair{"stray", &FixtureTexts::stray}, std::pair{"ppm", &FixtureTexts::ppm}}) {
+        FixtureTexts alone;
+        alone.*field = fixture.*field;
+        const auto line = ParseSweepOptions(alone, mark, {"sweep.s2p"});
+        if (!line.problem.empty()) {
+            prepared.problems.set(key, line.problem);
+            prepared.refused = true;
+        }
+    }
+    prepared.line = ParseSweepOptions(fixture, mark, names);
+    // No files: the fields alone are checked.
+    if (names.empty())
+        prepared.refused = true;
+    else if (!prepared.line.problem.empty() && !prepared.refused) {
+        prepared.problems.set("fixture", prepared.line.problem);
+        prepared.refused = true;
+    }
+    return prepared;
+}
+
+// The sweeps as `ldfo-calc sweep` fits them: the table it writes, that
+// table opened as the page opens any, and each file's row and notes.
+val SweepsModel(const val& model)
+{
+    PreparedSweeps prepared = PrepareSweeps(model);
+    val result = val::object();
+    result.set("problems", prepared.problems);
+    if (prepared.refused) {
+        result.set("ok", false);
+        return result;
+    }
+    const sweep::SweepRun run = sweep::RunSweeps(prepared.files, prepared.line.options);
+    if (!run.problem.empty()) {
+        result.set("ok", false);
+        result.set("message", run.problem);
+        return result;
+    }
+    const std::string table = sweep::SweepTable(run, prepared.line.options.decimalMark);
+    result.set("ok", true);
+    result.set("bytes", Bytes(table));
+    result.set("opened", Open(table));
+    result.set("warnings", Strings(run.warnings));
+    val crystals = val::array();
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < run.rows.size(); ++i) {
+        const auto& row = run.rows[i];
+        val crystal = val::object();
+        crystal.set("id", row.id);
+        crystal.set("file", row.file);
+        crystal.set("failed", row.Failed());
+        crystal.set("notes", Strings(row.notes));
+        crystals.set(i, crystal);
+        failed += row.Failed() ? 1 : 0;
+    }
+    result.set("crystals", crystals);
+    result.set("failed", static_cast<double>(failed));
+    return result;
+}
+
+// The panel of `ldfo-calc sweep --plot` for the files given (the page
+// gives one crystal's), with the same fixture.
+val SweepPlotModel(const val& model)
+{
+    PreparedSweeps prepared = PrepareSweeps(model);
+    val result = val::object();
+    result.set("problems", prepared.problems);
+    if (prepared.refused)
+        return result;
+    const sweep::SweepRun run = sweep::RunSweeps(prepared.files, prepared.line.options);
+    if (!run.problem.empty())
+        result.set("message", run.problem);
+    else
+        result.set("svg", sweep::SweepPlotSvg(run));
+    return result;
+}
+
 val Failure(const std::string& message)
 {
     val object = val::object();
@@ -668,6 +790,10 @@ val Save(const val& model) { return Guarded(SaveModel, model); }
 
 val SetPlot(const val& model) { return Guarded(SetPlotModel, model); }
 
+val Sweeps(const val& model) { return Guarded(SweepsModel, model); }
+
+val SweepPlot(const val& model) { return Guarded(SweepPlotModel, model); }
+
 // The separator now in force, in UTF-8.
 std::string SetDecimalSymbol(const std::string& symbol)
 {
@@ -683,4 +809,6 @@ EMSCRIPTEN_BINDINGS(workbench)
     emscripten::function("saveModel", &workbench::Save);
     emscripten::function("setPlotModel", &workbench::SetPlot);
     emscripten::function("setDecimalSymbol", &workbench::SetDecimalSymbol);
+    emscripten::function("sweepsModel", &workbench::Sweeps);
+    emscripten::function("sweepPlotModel", &workbench::SweepPlot);
 }

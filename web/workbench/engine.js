@@ -11,6 +11,10 @@
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
 //   await engine.setPlot(model)         -> { setPlotSvg } (null when none)
+//   await engine.sweeps(sweepModel)     -> { ok, bytes, opened, crystals, failed, warnings }
+//                                          or { ok: false, problems, message }
+//   await engine.sweepPlot(sweepModel)  -> { svg } of its files, or { problems, message }
+// where sweepModel is { files: [{ name, bytes }], fixture: { r0, throughLoss, stray, ppm } }.
 //   const call = await engine.another() -> call(method, args): the module in a
 //                                          worker of its own, for a long run (the
 //                                          tolerance trials) that must not hold up
@@ -182,6 +186,8 @@ self.onmessage = function (start) {
       open: function (bytes) { return call('open', [bytes]); },
       save: function (model) { return call('save', [model]); },
       setPlot: function (model) { return call('setPlot', [model]); },
+      sweeps: function (model) { return call('sweeps', [model]); },
+      sweepPlot: function (model) { return call('sweepPlot', [model]); },
       // Where no worker could start, the long run shares the page's thread.
       another: function () {
         if (!second)

@@ -1,4 +1,5 @@
-// Opening a table (a file chosen or dropped), saving the set, a new set;
+// Opening a table (a file chosen or dropped; many files or Touchstone files
+// dropped are sweeps, sweeps.js), saving the set, a new set;
 // a download, and the engine reached for one (withEngine, saveWith).
 
 async function openFile(file) {
@@ -82,6 +83,8 @@ function saveWith(pick) {
 }
 // The table is written only when it is asked for, for the set as it is.
 byId('save').addEventListener('click', () => withEngine(async () => {
+  if (state.set.sweeps && await saveSweeps())
+    return;
   const saved = await engine.save(request());
   if (saved.bytes)
     download(saved.bytes, saved.fileName, 'text/csv');
@@ -109,7 +112,11 @@ document.addEventListener('drop', (event) => {
   document.body.classList.remove('dropping');
   if (event.dataTransfer && event.dataTransfer.files.length) {
     event.preventDefault();
-    openFile(event.dataTransfer.files[0]);
+    const files = [...event.dataTransfer.files];
+    if (areSweeps(files))
+      openSweeps(files);
+    else
+      openFile(files[0]);
   }
 });
 

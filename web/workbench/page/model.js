@@ -1,5 +1,5 @@
-// The workbench's model: the set (typed or opened), the jig, the matching
-// and the filter options as typed, which the page keeps and sends; the
+// The workbench's model: the set (typed, opened or fitted from sweeps), the
+// jig, the matching, the filter options and the sweeps' fixture as typed, which the page keeps and sends; the
 // columns the grid lets the user type, and the engine's newest row results.
 
 // A typed set holds oscillator readings, or the motional parameters a
@@ -28,6 +28,8 @@ const state = {
   match: { size: '', ldTolerance: '', maxSpread: '' },
   filter: { group: '1', type: 'chebyshev', bandwidth: '', ripple: withMark('0.1'), qu: '', termination: '', fit: false, c0: '', parts: '', parallel: false },
   tolerance: { tolerance: '', foError: '', c0Error: '', trials: '', seed: '', acceptBandwidth: '', acceptRipple: '' },
+  // The sweeps' fixture, as `ldfo-calc sweep --r0= --through-loss= --stray= --ppm=`.
+  fixture: { r0: '', throughLoss: '', stray: '', ppm: '' },
   set: newSet(),
 };
 let editable = [];   // header indices of the columns the grid lets the user type

@@ -1,4 +1,5 @@
-// The option fields (the jig, the matching, the filter): shown from the
+// The option fields (the jig, the matching, the filter, the sweeps'
+// fixture, which sweeps.js fits with): shown from the
 // model, typed into it, their problems shown; the filter's group choice.
 
 function showProblems(problems) {
@@ -43,6 +44,8 @@ const OPTIONS = [
   ['tolerance-pct', 'tolerance', 'tolerance'], ['tolerance-fo', 'tolerance', 'foError'], ['tolerance-c0', 'tolerance', 'c0Error'],
   ['tolerance-trials', 'tolerance', 'trials'], ['tolerance-seed', 'tolerance', 'seed'],
   ['tolerance-accept-bandwidth', 'tolerance', 'acceptBandwidth'], ['tolerance-accept-ripple', 'tolerance', 'acceptRipple'],
+  ['fixture-r0', 'fixture', 'r0'], ['fixture-through-loss', 'fixture', 'throughLoss'],
+  ['fixture-stray', 'fixture', 'stray'], ['fixture-ppm', 'fixture', 'ppm'],
 ];
 function showOptions() {
   for (const [id, part, key] of OPTIONS) {

@@ -47,7 +47,7 @@ function restore() {
     return;
   if (saved.language === 'ru' || saved.language === 'en')
     state.language = saved.language;
-  for (const part of ['jig', 'match', 'filter', 'tolerance'])
+  for (const part of ['jig', 'match', 'filter', 'tolerance', 'fixture'])
     if (saved[part] && typeof saved[part] === 'object')
       for (const key of Object.keys(state[part]))
         if (typeof saved[part][key] === typeof state[part][key])
@@ -59,6 +59,7 @@ function restore() {
       fileName: String(set.fileName || ''), format: set.format,
       header: set.header.map(String), resultColumns: Array.isArray(set.resultColumns) ? set.resultColumns : [],
       rows: set.rows.filter(Array.isArray).map((row) => row.map((value) => (value === null ? '' : String(value)))),
+      sweeps: restoredSweeps(set.sweeps),
     };
   if (state.set.rows.length === 0)
     state.set.rows.push(blankRow(state.set.header.length));

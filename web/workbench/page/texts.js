@@ -13,7 +13,7 @@ const TEXTS = {
     filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
     termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', responsePlot: 'Response plot',
     saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
-    discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
+    discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table or the sweeps here',
     columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', Fs: 'Fs (kHz)', Lm: 'Lm (mH)', Rm: 'Rm (Ω)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
     rowNumber: 'Row', allCrystals: 'all sound crystals',
     units: { kHz: 'kHz', Hz: 'Hz', dB: 'dB', pF: 'pF', mH: 'mH', ohm: 'Ω', us: 'µs' },
@@ -44,6 +44,17 @@ const TEXTS = {
     sheetMeasured: 'measured', sheetDelayCentre: 'group delay, centre', sheetDelayMax: 'group delay, max',
     sheetDelayVariation: 'group delay, variation', sheetYield: 'Yield',
     sheetYieldOf: (trials, tolerance, fo, c0, bandwidth, ripple) => `of ${trials} trials: capacitors ±${tolerance} %, Fo ±${fo} Hz, C0 ±${c0} pF; accepted: bandwidth within ±${bandwidth} %, ripple at most ${ripple} dB`,
+    sweeps: 'Sweeps', openSweeps: 'Open sweeps…', fixtureR0: 'Fixture R0 (Ω)', throughLoss: 'Through loss (dB)',
+    stray: 'Stray (pF)', ppm: 'Frequency error (ppm)', sweepFit: 'Fit of the crystal', saveSweepFit: 'Save fit plot',
+    sweepsFitted: (count, failed) => `${count} sweep${count === 1 ? '' : 's'} fitted` +
+      (failed ? `; ${failed} failed: ${failed === 1 ? 'its row says' : 'their rows say'} why.` : '.') +
+      ' A click on a crystal\'s row shows its fit.',
+    sweepsNotKept: 'The sweeps\' files are too large to keep in this browser: open the sweeps again to refit them with other fixture values or to see a fit.',
+    sweepsEdited: 'The set was edited: “Save…” writes it as any set, with its results.',
+    sweepFitOf: (id, file) => `Fit of ${id} (${file})`,
+    sweepFitFailed: (id, note) => `${id}: no fit: ${note}`,
+    notSavedFixture: (message) => `Nothing to save until the fixture fields are right: ${message}`,
+    sweepsRefused: (message) => `The sweeps were not fitted: ${message}. The set is as it was.`,
   },
   ru: {
     pageTitle: 'ldfo: кварцевый верстак', title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор', newMotionalSet: 'Новый набор параметров кварцев',
@@ -55,7 +66,7 @@ const TEXTS = {
     filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
     termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
     saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
-    discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
+    discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу или развёртки здесь',
     columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', Fs: 'Fs (кГц)', Lm: 'Lm (мГн)', Rm: 'Rm (Ом)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
     rowNumber: 'Строка', allCrystals: 'все годные кварцы',
     units: { kHz: 'кГц', Hz: 'Гц', dB: 'дБ', pF: 'пФ', mH: 'мГн', ohm: 'Ом', us: 'мкс' },
@@ -86,6 +97,17 @@ const TEXTS = {
     sheetMeasured: 'измерено', sheetDelayCentre: 'групповая задержка, середина', sheetDelayMax: 'групповая задержка, наибольшая',
     sheetDelayVariation: 'групповая задержка, размах', sheetYield: 'Выход годных',
     sheetYieldOf: (trials, tolerance, fo, c0, bandwidth, ripple) => `из ${trials} испытаний: конденсаторы ±${tolerance} %, Fo ±${fo} Гц, C0 ±${c0} пФ; годен: полоса в пределах ±${bandwidth} %, неравномерность не больше ${ripple} дБ`,
+    sweeps: 'Развёртки', openSweeps: 'Открыть развёртки…', fixtureR0: 'R0 оснастки (Ом)', throughLoss: 'Затухание перемычки (дБ)',
+    stray: 'Паразитная ёмкость (пФ)', ppm: 'Погрешность частоты (ppm)', sweepFit: 'Подгонка кварца', saveSweepFit: 'Сохранить график подгонки',
+    sweepsFitted: (count, failed) => `Развёрток подогнано: ${count}` +
+      (failed ? `; не удалось: ${failed}, причина — в ${failed === 1 ? 'её строке' : 'их строках'}.` : '.') +
+      ' Щелчок по строке кварца показывает его подгонку.',
+    sweepsNotKept: 'Файлы развёрток слишком велики, чтобы браузер их хранил: откройте развёртки снова, чтобы подогнать их с другой оснасткой или увидеть подгонку.',
+    sweepsEdited: 'Набор изменён: «Сохранить…» запишет его как любой набор, с результатами.',
+    sweepFitOf: (id, file) => `Подгонка ${id} (${file})`,
+    sweepFitFailed: (id, note) => `${id}: подгонки нет: ${note}`,
+    notSavedFixture: (message) => `Сохранить нельзя, пока поля оснастки неверны: ${message}`,
+    sweepsRefused: (message) => `Развёртки не подогнаны: ${message}. Набор остался прежним.`,
   },
 };
 
