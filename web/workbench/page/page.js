@@ -71,3 +71,5 @@ else
 
 // For the tests and the measurements: the engine's newest answer.
 window.workbench = { current: () => current(), settled: () => engine !== null && shownVersion === version && sweepsSettled(), where: () => engine && engine.where };
+// The rounding of numbers for reading, for the tests of its rule.
+window.workbench.readable = Readable;

@@ -202,7 +202,8 @@ function showTolerance() {
     td.colSpan = name ? 3 : 4;
     td.textContent = text;
   };
-  footRow(texts.yieldName, texts.yieldText(exact(tolerance.yield), toleranceOutcome.accepted, tolerance.trials,
+  // The yield read as a percentage, its exact fraction in the saved JSON.
+  footRow(texts.yieldName, texts.yieldText(`${Readable.text(tolerance.yield * 100, 'percent')} %`, toleranceOutcome.accepted, tolerance.trials,
     exact(tolerance.accept.bandwidth_pct), state.filter.bandwidth, exact(tolerance.accept.ripple_dB)));
   if (toleranceOutcome.withoutBand > 0)
     footRow('', texts.withoutBand(toleranceOutcome.withoutBand));
