@@ -36,8 +36,10 @@ bool IsTableOption(std::string_view argument)
 FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
 {
     FilterCommandLine result;
+    std::string_view reading;  // the option being read, for problemOption
     const auto wrong = [&](std::string problem) {
         result.problem = std::move(problem);
+        result.problemOption = std::string(reading.substr(0, reading.find('=')));
         return result;
     };
     std::vector<std::string> tableArguments{"set"};
@@ -48,6 +50,7 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     std::vector<std::string> toleranceOptions;  // given without --tolerance: wrong usage
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        reading = !optionsEnded && argument.starts_with("--") ? argument : std::string_view();
         const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
         if (optionsEnded || argument == "-" || !argument.starts_with("--")) {
             if (inputPath)
@@ -184,6 +187,7 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             return wrong("unknown option " + std::string(argument));
         }
     }
+    reading = {};
     if (!bandwidthGiven)
         return wrong("--bandwidth is required");
     if (parallel && !result.parts)
@@ -208,8 +212,11 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     for (const auto& argument : tableArguments)
         tableArgv.push_back(argument.c_str());
     result.table = ParseSetCommandLine(static_cast<int>(tableArgv.size()), tableArgv.data());
-    if (!result.table.problem.empty())
-        return wrong(result.table.problem);
+    if (!result.table.problem.empty()) {
+        wrong(result.table.problem);
+        result.problemOption = result.table.problemOption;
+        return result;
+    }
     if (inputPath)
         result.table.inputPath = *inputPath;
     return result;

@@ -244,12 +244,51 @@ val GroupObjects(const sets::CrystalTable& table, const std::vector<sets::RowGro
     return array;
 }
 
-val FilterFailure(const std::string& message, const std::vector<std::string>& warnings)
+const char* WarningKindName(filter::WarningKind kind)
+{
+    switch (kind) {
+    case filter::WarningKind::NoC0:
+        return "noC0";
+    case filter::WarningKind::CrystalWithoutC0:
+        return "crystalWithoutC0";
+    case filter::WarningKind::RowsNotSound:
+        return "rowsNotSound";
+    case filter::WarningKind::LowQ:
+        return "lowQ";
+    case filter::WarningKind::MeasuredReference:
+        return "measuredReference";
+    }
+    return "";
+}
+
+// The warnings as the command line words them ("warnings") and as what they
+// are with their values ("notices"), which the page words in its own terms.
+void SetWarnings(val& object, const std::vector<filter::RunWarning>& warnings)
+{
+    object.set("warnings", Strings(filter::WarningLines(warnings)));
+    val notices = val::array();
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        const auto& warning = warnings[i];
+        val notice = val::object();
+        notice.set("kind", WarningKindName(warning.kind));
+        notice.set("rows", static_cast<double>(warning.rows));
+        notice.set("roundingDb", warning.roundingDb);
+        notice.set("lossDb", warning.lossDb);
+        notice.set("fileName", warning.fileName);
+        notice.set("referenceOhm", warning.referenceOhm);
+        notice.set("sourceOhm", warning.sourceOhm);
+        notice.set("loadOhm", warning.loadOhm);
+        notices.set(i, notice);
+    }
+    object.set("notices", notices);
+}
+
+val FilterFailure(const std::string& message, const std::vector<filter::RunWarning>& warnings)
 {
     val object = val::object();
     object.set("ok", false);
     object.set("message", message);
-    object.set("warnings", Strings(warnings));
+    SetWarnings(object, warnings);
     return object;
 }
 
@@ -267,7 +306,7 @@ val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& 
     val object = val::object();
     object.set("ok", true);
     object.set("title", run.title);
-    object.set("warnings", Strings(run.warnings));
+    SetWarnings(object, run.warnings);
     // What `ldfo-calc filter --json` prints: the object and a line end.
     object.set("json", filter::RunJson(run) + "\n");
     object.set("spice", filter::SpiceNetlist(run.Shown(), run.title));
@@ -305,6 +344,7 @@ struct PreparedSet {
     MatchTexts matchTexts;
     cli::SetCommandLine set;
     std::string matchProblem;  // the matching options, refused
+    std::string matchProblemOption;
     TableBytes written;
     std::optional<sets::CrystalTable> table;  // none when it cannot be read
     std::string tableProblem;
@@ -332,6 +372,7 @@ PreparedSet Prepare(const val& model)
     prepared.set = ParseSetOptions(prepared.jig, prepared.matchTexts);
     if (!prepared.set.problem.empty()) {
         prepared.matchProblem = prepared.set.problem;
+        prepared.matchProblemOption = prepared.set.problemOption;
         prepared.set = ParseSetOptions(prepared.jig, std::nullopt);
     }
 
@@ -360,8 +401,10 @@ val ComputeModel(const val& model)
     val result = val::object();
     val problems = val::object();
     result.set("stale", false);
-    if (!prepared.matchProblem.empty())
+    if (!prepared.matchProblem.empty()) {
         problems.set("match", prepared.matchProblem);
+        problems.set("matchOption", prepared.matchProblemOption);
+    }
 
     val lossy = val::array();
     for (std::size_t i = 0; i < prepared.written.lossyCells.size(); ++i) {
@@ -405,7 +448,10 @@ val ComputeModel(const val& model)
             ParseFilterOptions(prepared.jig, prepared.matchTexts, FilterOf(filterModel));
         if (!line.problem.empty()) {
             problems.set("filter", line.problem);
-            result.set("filter", FilterFailure(line.problem, {}));
+            problems.set("filterOption", line.problemOption);
+            val failure = FilterFailure(line.problem, {});
+            failure.set("option", line.problemOption);
+            result.set("filter", failure);
         } else {
             result.set("filter", FilterObject(table, line));
         }
@@ -428,6 +474,7 @@ val SaveModel(const val& model)
     }
     if (!prepared.matchProblem.empty()) {
         result.set("matchProblem", prepared.matchProblem);
+        result.set("matchProblemOption", prepared.matchProblemOption);
         return result;
     }
     std::ostringstream saved;

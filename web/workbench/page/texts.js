@@ -35,6 +35,29 @@ const TEXTS = {
     notOpened: 'The file could not be read by the browser. Try again or choose another file.',
     lossy: (count) => `${count} cell${count === 1 ? ' holds' : 's hold'} characters that the file's code page (1251) cannot keep: “Save…” writes them as “?”.`,
     notSaved: (message) => `Nothing to save until the matching options are right: ${message}`,
+    // An option the page's field gave, refused: what the field takes.
+    optionProblems: {
+      '--match': '“Group size” takes a whole number of crystals, 2 or more.',
+      '--poles': '“Group size” takes a whole number of crystals from 2 to 16 for a filter.',
+      '--ld-tolerance': '“Ld tolerance (%)” takes a percentage, 0 or more.',
+      '--max-spread': '“Max spread (Hz)” takes a frequency in Hz, 0 or more.',
+      '--bandwidth': '“Bandwidth (Hz)” takes a frequency in Hz above 0.',
+      '--type': '“Type” takes Chebyshev, Butterworth or Cohn.',
+      '--ripple': '“Ripple (dB)” takes a ripple in dB above 0 and at most 3.',
+      '--qu': '“Qu” takes an unloaded Q above 0, or is left empty.',
+      '--termination': '“Termination (Ω)” takes a resistance in ohms above 0, or is left empty.',
+      '--c0': '“C0 (pF)” takes a capacitance in pF, 0 or more, or is left empty.',
+      '--group': '“Group” takes one of the groups.',
+    },
+    // The filter's warnings, each kind in the page's terms (its field names),
+    // its numbers written by dB() and ohm().
+    warnings: {
+      noC0: () => 'The table has no C0 column and the field “C0 (pF)” is empty, so C0 is taken as 0: the real filter will come out narrower.',
+      crystalWithoutC0: () => 'A crystal has no C0 and the field “C0 (pF)” is empty, so its C0 is taken as 0: the real filter will come out narrower.',
+      rowsNotSound: (w) => `${w.rows} row${w.rows === 1 ? ' is not a sound crystal and stays' : 's are not sound crystals and stay'} out of the ladder.`,
+      lowQ: (w, dB) => `The crystals' Q is too low for this shape: in the middle of the band the response lies up to ${dB(w.roundingDb)} dB below the lossless one, at a least loss of ${dB(w.lossDb)} dB. A wider band, fewer poles or crystals of higher Q would help.`,
+      measuredReference: (w, dB, ohm) => `${w.fileName} was measured against ${ohm(w.referenceOhm)} Ω, but the field “Termination (Ω)” gives the design ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ω` : `${ohm(w.sourceOhm)} Ω (source) and ${ohm(w.loadOhm)} Ω (load)`}: the mismatch distorts the measured shape.`,
+    },
   },
   ru: {
     pageTitle: 'ldfo: кварцевый верстак', title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор', newMotionalSet: 'Новый набор параметров кварцев',
@@ -68,6 +91,26 @@ const TEXTS = {
     notOpened: 'Браузер не смог прочитать файл. Попробуйте снова или выберите другой файл.',
     lossy: (count) => `Ячеек с символами, которых нет в кодировке файла (1251): ${count}. «Сохранить…» запишет их как «?».`,
     notSaved: (message) => `Сохранить нельзя, пока параметры подбора неверны: ${message}`,
+    optionProblems: {
+      '--match': '«Размер группы» — целое число кварцев, не меньше 2.',
+      '--poles': '«Размер группы» для фильтра — целое число кварцев от 2 до 16.',
+      '--ld-tolerance': '«Допуск Ld (%)» — процент, 0 или больше.',
+      '--max-spread': '«Наибольший разброс (Гц)» — частота в герцах, 0 или больше.',
+      '--bandwidth': '«Полоса (Гц)» — частота в герцах больше 0.',
+      '--type': '«Тип» — Чебышев, Баттерворт или Кон.',
+      '--ripple': '«Неравномерность (дБ)» — больше 0 и не больше 3 дБ.',
+      '--qu': '«Qu» — собственная добротность больше 0, или поле пусто.',
+      '--termination': '«Нагрузка (Ом)» — сопротивление в омах больше 0, или поле пусто.',
+      '--c0': '«C0 (пФ)» — ёмкость в пикофарадах, 0 или больше, или поле пусто.',
+      '--group': '«Группа» — одна из групп.',
+    },
+    warnings: {
+      noC0: () => 'В таблице нет столбца C0, а поле «C0 (пФ)» пусто, поэтому C0 принята равной 0: настоящий фильтр получится уже.',
+      crystalWithoutC0: () => 'У кварца нет C0, а поле «C0 (пФ)» пусто, поэтому его C0 принята равной 0: настоящий фильтр получится уже.',
+      rowsNotSound: (w) => `Строк, где нет годного кварца: ${w.rows}; в фильтр они не входят.`,
+      lowQ: (w, dB) => `Добротность кварцев мала для такой формы АЧХ: в середине полосы АЧХ лежит до ${dB(w.roundingDb)} дБ ниже, чем без потерь, при наименьшем затухании ${dB(w.lossDb)} дБ. Помогут более широкая полоса, меньше звеньев или кварцы с большей добротностью.`,
+      measuredReference: (w, dB, ohm) => `Файл ${w.fileName} измерен при ${ohm(w.referenceOhm)} Ом, а поле «Нагрузка (Ом)» даёт расчёту ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ом` : `${ohm(w.sourceOhm)} Ом (источник) и ${ohm(w.loadOhm)} Ом (нагрузка)`}: рассогласование искажает измеренную АЧХ.`,
+    },
   },
 };
 
@@ -86,11 +129,17 @@ const FORMATS = {
   ld: number({ minimumSignificantDigits: 4, maximumSignificantDigits: 4 }),
   kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
   hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
+  dB: number({ minimumFractionDigits: 2, maximumFractionDigits: 2 }),
+  ohm: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
 };
 // A text, and an exact number of the design's JSON, in the browser's
 // decimal mark.
 const withMark = (text) => text.replace('.', decimal);
 const exact = (value) => (value === null || value === undefined ? '' : withMark(String(value)));
+
+// An option problem in the page's terms: what the refused field takes, or
+// the command's own message where no field of the page gives the option.
+const optionProblem = (message, option) => (message && t().optionProblems[option]) || message || '';
 
 // The texts of the page's language.
 const t = () => TEXTS[state.language];

@@ -21,8 +21,6 @@ function showGroups(result) {
     return;
   }
   const header = result.groupTableHeader || [];
-  const wrap = document.createElement('div');
-  wrap.className = 'table-scroll';
   const tableElement = plainTable(t().groups, header, result.groups.map((group) => [
     { text: String(group.group), colour: groupColour(group.group) },
     { text: FORMATS.hz.format(group.spreadHz), title: group.texts.spread },
@@ -32,6 +30,5 @@ function showGroups(result) {
     { text: group.members.join(' ') },
   ]));
   tableElement.id = 'groups';
-  wrap.append(tableElement);
-  morphChildren(box, [wrap]);
+  morphChildren(box, [scrollBox(tableElement)]);
 }
