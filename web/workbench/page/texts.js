@@ -129,13 +129,11 @@ const FORMATS = {
   ld: number({ minimumSignificantDigits: 4, maximumSignificantDigits: 4 }),
   kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
   hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
-  dB: number({ minimumFractionDigits: 2, maximumFractionDigits: 2 }),
-  ohm: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
 };
-// A text, and an exact number of the design's JSON, in the browser's
-// decimal mark.
+// A text, and an exact number of the design's JSON (readable.js), in the
+// browser's decimal mark.
 const withMark = (text) => text.replace('.', decimal);
-const exact = (value) => (value === null || value === undefined ? '' : withMark(String(value)));
+const exact = (value) => Readable.exact(value);
 
 // An option problem in the page's terms: what the refused field takes, or
 // the command's own message where no field of the page gives the option.

@@ -35,13 +35,13 @@ function showFilter(filter) {
   }
   // Each warning in the page's language and terms, its numbers rounded for
   // reading and exact in its title.
-  const dB = (value) => FORMATS.dB.format(value), ohm = (value) => FORMATS.ohm.format(value);
+  const dB = (value) => Readable.text(value, 'dB'), ohm = (value) => Readable.text(value, 'ohm');
   (filter.notices || []).forEach((notice, index) => {
     const item = document.createElement('li');
     const say = t().warnings[notice.kind];
     item.textContent = say ? say(notice, dB, ohm) : filter.warnings[index];
-    if (say && say(notice, exact, exact) !== item.textContent)
-      item.title = say(notice, exact, exact);
+    if (say && say(notice, Readable.exact, Readable.exact) !== item.textContent)
+      item.title = say(notice, Readable.exact, Readable.exact);
     warnings.append(item);
   });
   if (!filter.ok) {
@@ -54,36 +54,39 @@ function showFilter(filter) {
   const texts = t();
   const u = texts.units;
   const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
-    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, exact(crystal.Ld_mH), exact(crystal.Fo_kHz),
-      exact(crystal.C0_pF), d.tuning_pF[index] === null ? texts.none : exact(d.tuning_pF[index])]));
+    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, Readable.cell(crystal.Ld_mH, 'mH'), Readable.cell(crystal.Fo_kHz, 'kHz'),
+      Readable.cell(crystal.C0_pF, 'pF'), d.tuning_pF[index] === null ? texts.none : Readable.cell(d.tuning_pF[index], 'pF')]));
   meshes.id = 'meshes';
   const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
-    d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, exact(value)]));
+    d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, Readable.cell(value, 'pF')]));
   couplings.id = 'couplings';
   for (const part of [meshes, couplings])
     body.append(scrollBox(part));
   const last = d.crystals.length;
-  const shunts = (d.shunt_pF || []).map((value) => (value === null ? texts.none : `${exact(value)} ${u.pF}`)).join(', ');
+  // A figure's value: its texts, and its numbers each rounded with the
+  // exact value on hover and on copy.
+  const number = (value, kind) => Readable.span(value, kind);
   const figures = [
-    [texts.meshFrequency, `${exact(d.mesh_kHz)} ${u.kHz}`],
-    [texts.designBandwidth, `${exact(d.design_bandwidth_Hz)} ${u.Hz}`],
-    [texts.endResistance, `${exact(d.end_ohm[0])} ${u.ohm} (${texts.mesh} 1), ${exact(d.end_ohm[1])} ${u.ohm} (${texts.mesh} ${last})`],
-    [texts.sourceLoad, `${exact(d.source_ohm)} ${u.ohm}, ${exact(d.load_ohm)} ${u.ohm}`],
+    [texts.meshFrequency, number(d.mesh_kHz, 'kHz'), ` ${u.kHz}`],
+    [texts.designBandwidth, number(d.design_bandwidth_Hz, 'Hz'), ` ${u.Hz}`],
+    [texts.endResistance, number(d.end_ohm[0], 'ohm'), ` ${u.ohm} (${texts.mesh} 1), `, number(d.end_ohm[1], 'ohm'), ` ${u.ohm} (${texts.mesh} ${last})`],
+    [texts.sourceLoad, number(d.source_ohm, 'ohm'), ` ${u.ohm}, `, number(d.load_ohm, 'ohm'), ` ${u.ohm}`],
   ];
-  if (shunts)
-    figures.push([texts.shunt, shunts]);
+  const shunts = (d.shunt_pF || []).flatMap((value, index) => [index ? ', ' : '', ...(value === null ? [texts.none] : [number(value, 'pF'), ` ${u.pF}`])]);
+  if (shunts.length)
+    figures.push([texts.shunt, ...shunts]);
   figures.push(
-    [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
-    [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
-    [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
-    [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`]);
+    [`${texts.simulated}: ${texts.simBandwidth}`, number(d.simulated.bandwidth_Hz, 'Hz'), ` ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
+    [`${texts.simulated}: ${texts.simCentre}`, number(d.simulated.centre_kHz, 'kHz'), ` ${u.kHz} (fd `, number(d.mesh_kHz, 'kHz'), ` ${u.kHz})`],
+    [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+    [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`]);
   const list = document.createElement('dl');
   list.className = 'figures';
-  for (const [name, value] of figures) {
+  for (const [name, ...value] of figures) {
     const dt = document.createElement('dt');
     dt.textContent = name;
     const dd = document.createElement('dd');
-    dd.textContent = value;
+    dd.append(...value);
     list.append(dt, dd);
   }
   body.prepend(list);
