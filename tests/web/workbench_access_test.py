@@ -152,6 +152,29 @@ class PageTerms(Page):
         self.assertEqual(self.driver.find_element('id', 'filter-problem').text,
                          '«Размер группы» для фильтра — целое число кварцев от 2 до 16.')
 
+    def test_the_low_q_warning_rounded_with_its_exact_numbers_in_the_title(self):
+        motional = ('PART,FS,CM,LM,RM,QU,CO\n'
+                    'X1,7027674,1.4946e-14,0.034316,18.39,82396,3.2514e-12\n'
+                    'X2,7027590,1.5040e-14,0.034102,16.8,89631,3.3120e-12\n'
+                    'X3,7027712,1.4857e-14,0.034521,21.05,72414,3.2871e-12\n'
+                    'X6,7027688,1.4957e-14,0.03429,15.73,96257,3.2650e-12\n'
+                    'X8,7027702,1.4904e-14,0.034412,18.07,84090,3.3342e-12\n').encode()
+        path = table_file(self.folder, 'motional.csv', motional)
+        self.open_file(path)
+        self.settle()
+        self.type_field('Group size', '4')
+        self.type_field('Bandwidth (Hz)', '500')
+        _, stderr = bench.ldfo_calc('filter', '--poles=4', '--bandwidth=500', path)
+        line = stderr.strip().removeprefix('ldfo-calc filter: ')
+        rounding, loss = (part.split(' dB')[0] for part in (line.split('up to ')[1], line.split('least loss of ')[1]))
+        item = self.driver.find_element('css selector', '#design-warnings li')
+        self.assertEqual(item.text, "The crystals' Q is too low for this shape: in the middle of the band the response "
+                         f'lies up to {float(rounding):.2f} dB below the lossless one, at a least loss of '
+                         f'{float(loss):.2f} dB. A wider band, fewer poles or crystals of higher Q would help.')
+        title = item.get_attribute('title')
+        self.assertIn(f'up to {rounding} dB', title)
+        self.assertIn(f'least loss of {loss} dB', title)
+
 
 def tearDownModule():
     bench.quit_shared()
