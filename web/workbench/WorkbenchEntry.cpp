@@ -25,10 +25,13 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace workbench {
@@ -149,12 +152,23 @@ char DecimalMarkOf(const sets::TableFormat& format)
     return sets::TableWriter(nowhere, format).DecimalMark();
 }
 
+// The exact texts of the numbers, remembered from answer to answer: an edit
+// changes a row or two, and the other rows' numbers are the texts they were.
 class NumberTexts {
 public:
     explicit NumberTexts(const sets::TableFormat& format) : mark_(DecimalMarkOf(format)) {}
-    std::string operator()(double value) const
+    const std::string& operator()(double value) const
     {
-        return calc::Cp1251ToUtf8(sets::ExactNumber(value, mark_));
+        static std::unordered_map<std::uint64_t, std::string> known[2];
+        auto& texts = known[mark_ == ',' ? 1 : 0];
+        if (texts.size() > 100000)
+            texts.clear();
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const auto [at, added] = texts.try_emplace(bits);
+        if (added)
+            at->second = calc::Cp1251ToUtf8(sets::ExactNumber(value, mark_));
+        return at->second;
     }
 
 private:
@@ -292,7 +306,54 @@ val FilterFailure(const std::string& message, const std::vector<filter::RunWarni
     return object;
 }
 
-val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& line)
+// What the filter's answer depends on: every option of the page's model
+// (its rows aside) and the crystals the filter takes from the table, to the
+// last bit; an edit of a crystal it does not take leaves the key as it was.
+std::string FilterKey(const val& model, const sets::CrystalTable& table, const filter::CrystalChoice& choice)
+{
+    val options = val::global("Object").call<val>("assign", val::object(), model);
+    for (const char* unused : {"rows", "rowNumbers", "setPlot"})
+        options.delete_(unused);
+    std::string key = val::global("JSON").call<std::string>("stringify", options);
+    key += calc::DecimalSeparator();  // the mark the options' numbers are read with
+    const auto put = [&key](double value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const auto chosen = filter::ChooseCrystals(table, choice);
+    if (const auto* problem = std::get_if<filter::ChoiceProblem>(&chosen)) {
+        key += "\nproblem " + std::to_string(problem->line) + ' ' + problem->message;
+        return key;
+    }
+    const auto& crystals = std::get<filter::ChosenCrystals>(chosen);
+    key += "\ncrystals " + std::to_string(crystals.c0Known) + ' ' + std::to_string(crystals.rowsNotSound);
+    for (const auto& crystal : crystals.crystals) {
+        key += '\n' + crystal.id + '\0';
+        for (const double value : {crystal.ldMilliHenry, crystal.cdFemtoFarad, crystal.foKiloHertz, crystal.c0PicoFarad})
+            put(value);
+        key += crystal.rmOhm ? 'r' : '-';
+        put(crystal.rmOhm.value_or(0));
+        key += crystal.unloadedQ ? 'q' : '-';
+        put(crystal.unloadedQ.value_or(0));
+    }
+    return key;
+}
+
+val DesignedFilter(const sets::CrystalTable& table, const cli::FilterCommandLine& line);
+
+// The filter's answer, designed again only when what it depends on changed.
+val FilterObject(const val& model, const sets::CrystalTable& table, const cli::FilterCommandLine& line)
+{
+    static std::string lastKey;
+    static val last = val::undefined();
+    std::string key = FilterKey(model, table, cli::CrystalChoiceOf(line));
+    if (last.isUndefined() || key != lastKey) {
+        last = DesignedFilter(table, line);
+        lastKey = std::move(key);
+    }
+    return last;
+}
+
+val DesignedFilter(const sets::CrystalTable& table, const cli::FilterCommandLine& line)
 {
     const filter::CrystalChoice choice = cli::CrystalChoiceOf(line);
     const filter::FilterRun run = filter::RunFilter(table, choice, line.request, line.fit);
@@ -453,7 +514,7 @@ val ComputeModel(const val& model)
             failure.set("option", line.problemOption);
             result.set("filter", failure);
         } else {
-            result.set("filter", FilterObject(table, line));
+            result.set("filter", FilterObject(model, table, line));
         }
     } else {
         result.set("filter", val::null());
