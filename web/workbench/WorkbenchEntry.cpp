@@ -25,13 +25,12 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace workbench {
@@ -152,27 +151,51 @@ char DecimalMarkOf(const sets::TableFormat& format)
     return sets::TableWriter(nowhere, format).DecimalMark();
 }
 
-// The exact texts of the numbers, remembered from answer to answer: an edit
-// changes a row or two, and the other rows' numbers are the texts they were.
 class NumberTexts {
 public:
     explicit NumberTexts(const sets::TableFormat& format) : mark_(DecimalMarkOf(format)) {}
-    const std::string& operator()(double value) const
+    std::string operator()(double value) const
     {
-        static std::unordered_map<std::uint64_t, std::string> known[2];
-        auto& texts = known[mark_ == ',' ? 1 : 0];
-        if (texts.size() > 100000)
-            texts.clear();
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        const auto [at, added] = texts.try_emplace(bits);
-        if (added)
-            at->second = calc::Cp1251ToUtf8(sets::ExactNumber(value, mark_));
-        return at->second;
+        return calc::Cp1251ToUtf8(sets::ExactNumber(value, mark_));
     }
+    char Mark() const { return mark_; }
 
 private:
     char mark_;
+};
+
+// The exact texts of the rows' numbers, kept from answer to answer by table
+// row: an edit changes a row or two (and the offsets when the median moves),
+// and a number whose bits are those of the last answer keeps its text.
+class KeptRowTexts {
+public:
+    static constexpr std::size_t PerRow = 4;  // Ld, Cd, Fo, offset
+
+    KeptRowTexts(const NumberTexts& number, std::size_t rows) : number_(number)
+    {
+        if (number.Mark() != mark_)
+            kept_.clear();
+        mark_ = number.Mark();
+        kept_.resize(rows);
+    }
+    const std::string& operator()(std::size_t row, std::size_t which, double value)
+    {
+        Kept& kept = kept_[row][which];
+        if (!kept.known || std::memcmp(&kept.value, &value, sizeof value) != 0) {
+            kept = Kept{true, value, number_(value)};
+        }
+        return kept.text;
+    }
+
+private:
+    struct Kept {
+        bool known = false;
+        double value = 0;
+        std::string text;
+    };
+    const NumberTexts& number_;
+    static inline char mark_ = 0;
+    static inline std::vector<std::array<Kept, PerRow>> kept_;
 };
 
 // The rows packed for the page, which unpacks them into objects
@@ -185,6 +208,7 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
                std::size_t pageRows, const std::vector<std::size_t>& groupOf)
 {
     const NumberTexts number(table.format);
+    KeptRowTexts kept(number, table.rows.size());
     const auto median = sets::MedianFoKHz(table);
     const double none = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> numbers(pageRows * kNumbersPerRow, none);
@@ -203,13 +227,13 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
             values[1] = row.Ld;
             values[2] = row.Cd;
             values[3] = row.Fo;
-            text[0] = number(row.Ld);
-            text[1] = number(row.Cd);
-            text[2] = number(row.Fo);
+            text[0] = kept(i, 0, row.Ld);
+            text[1] = kept(i, 1, row.Cd);
+            text[2] = kept(i, 2, row.Fo);
         }
         if (row.IsSound() && median) {
             values[4] = sets::FoOffsetHz(row.Fo, *median);
-            text[3] = number(values[4]);
+            text[3] = kept(i, 3, values[4]);
         }
         if (groupOf[i] != 0)
             values[5] = static_cast<double>(groupOf[i]);
