@@ -100,6 +100,26 @@ class Access(Page):
             self.assertEqual(box.aria_role, 'region')
 
 
+class PatchedPlot(Page):
+    def test_the_set_plot_morphed_edit_after_edit_is_the_plot_as_written(self):
+        # Edits that move a crystal in and out of groups change how many
+        # marks and labels the plot has: the page morphs it in place.
+        self.open_large_set()
+        self.type_field('Group size', '4')
+        for text in ['8862.51', '8862.597', '8863.2', '8862.5']:
+            self.box('F1 (kHz) 3').click()
+            self.keys(text, Keys.ENTER)
+            self.settle()
+            self.assertEqual(self.box('F1 (kHz) 3').get_property('value'), text)
+            written = self.download('Save set plot')
+            shown, fresh = self.js(
+                'const s = new XMLSerializer();'
+                'return [s.serializeToString(document.querySelector("#set-plot svg")),'
+                ' s.serializeToString(new DOMParser().parseFromString(arguments[0], "image/svg+xml").documentElement)]',
+                written.decode())
+            self.assertEqual(shown, fresh, text)
+
+
 class PageTerms(Page):
     """What the filter and the option parsers say, in the page's words: the
     command line's own line is kept as the warning's title only where it
