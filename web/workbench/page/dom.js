@@ -87,19 +87,6 @@ function patchSvgLines(box, before, after) {
   });
   return true;
 }
-// A plot whose lines are no longer as many (a mark or a label more or
-// less) is parsed whole and morphed into the one shown: the elements that
-// stayed keep their place, and the browser lays out only what changed.
-function morphSvg(box, svg) {
-  const shown = box.firstElementChild;
-  if (!shown || shown.nodeName !== 'svg' || box.childElementCount !== 1)
-    return false;
-  const parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
-  if (parsed.nodeName !== 'svg' || parsed.namespaceURI !== SVG_NS)
-    return false;
-  morph(shown, parsed);
-  return true;
-}
 // A plot is parsed again only when its text changed.
 function showSvg(box, svg) {
   svg = svg || '';
@@ -107,7 +94,7 @@ function showSvg(box, svg) {
     return;
   const before = box.svgText || '';
   box.svgText = svg;
-  if (!before || !svg || !(patchSvgLines(box, before, svg) || morphSvg(box, svg)))
+  if (!before || !svg || !patchSvgLines(box, before, svg))
     box.innerHTML = svg;
 }
 
