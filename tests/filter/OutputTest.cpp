@@ -72,6 +72,8 @@ TEST(FilterOutput, NgspiceAgreesWithTheSimulator)
     const filter::Request requests[] = {
         {2400, FilterType::Chebyshev, 0.5, BandEdges::ThreeDb, 600.0, 150000.0},
         {500, FilterType::Cohn, 0, BandEdges::ThreeDb, {}, {}},
+        // Six crystals, four meshes: the end meshes of two unequal, lossy ones in parallel.
+        {2400, FilterType::Qer, 0, BandEdges::ThreeDb, 600.0, 150000.0},
     };
     for (const auto& request : requests) {
         const auto design = Design(request, 6, 4.2);
