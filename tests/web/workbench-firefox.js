@@ -1,5 +1,5 @@
 // The workbench's main path in Firefox: a table opened, matched, a ladder
-// designed, the set and the design saved, each saved file byte for byte
+// designed with the parts to buy, the set and the design saved, each saved file byte for byte
 // what ldfo-calc writes. Debian's firefox-esr runs the page from disk
 // headless, driven over WebDriver BiDi; no browser is downloaded.
 //   node workbench-firefox.js WORKBENCH_HTML LDFO_CALC NPM_FOLDER
@@ -44,7 +44,8 @@ async function field(page, name) {
   const handle = await page.evaluateHandle((wanted) => {
     for (const label of document.querySelectorAll('label')) {
       const control = label.querySelector('input, select');
-      if (control && label.textContent.trim() === wanted)
+      const text = label.querySelector('span');
+      if (control && text && text.textContent.trim() === wanted)
         return control;
     }
     return [...document.querySelectorAll('button')].find((button) => button.textContent.trim() === wanted) || null;
@@ -128,16 +129,19 @@ async function main() {
     // Design.
     await type(page, 'Bandwidth (Hz)', '2400');
     await type(page, 'Qu', '150000');
+    // With the parts to buy.
+    await (await field(page, 'Parts')).select('E24');
+    await settle(page);
     // Save.
     const saved = await download(page, downloads, 'Save…');
     const set = ldfo(['set', '--separator=.', ...JIG, '--match=4', table]);
     expect(saved.equals(set), `the saved set differs from ldfo-calc set:\n${saved}\n---\n${set}`);
     const design = await download(page, downloads, 'Save design (JSON)');
-    const json = ldfo(['filter', '--separator=.', '--bandwidth=2400', '--poles=4', '--qu=150000', '--json', table]);
+    const json = ldfo(['filter', '--separator=.', '--bandwidth=2400', '--poles=4', '--qu=150000', '--parts=E24', '--json', table]);
     expect(design.equals(json), `the saved design differs from ldfo-calc filter --json:\n${design}\n---\n${json}`);
     const netlist = await download(page, downloads, 'Save netlist');
     const spice = path.join(folder, 'filter.cir');
-    ldfo(['filter', '--separator=.', '--bandwidth=2400', '--poles=4', '--qu=150000', `--spice=${spice}`, table]);
+    ldfo(['filter', '--separator=.', '--bandwidth=2400', '--poles=4', '--qu=150000', '--parts=E24', `--spice=${spice}`, table]);
     expect(netlist.equals(fs.readFileSync(spice)), 'the saved netlist differs from ldfo-calc filter --spice');
   } finally {
     await browser.close();

@@ -7,7 +7,7 @@ import sys
 import unittest
 
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 if len(sys.argv) < 4 and __name__ == '__main__':
     sys.exit(__doc__)
@@ -86,6 +86,16 @@ class Access(Page):
         self.type_field('Bandwidth (Hz)', '2400')
         self.named('Meshes', 'table')
         self.assert_no_violation('a design')
+        self.named('Parts', 'select').send_keys('E24')
+        self.settle()
+        self.named('Parts', 'table')
+        self.assert_no_violation('parts')
+        self.type_field('Tolerance (%)', '2')
+        self.type_field('Trials', '100')
+        self.named('Run tolerance', 'button').click()
+        WebDriverWait(self.driver, 60).until(lambda _: self.driver.find_elements('css selector', 'table#tolerance'))
+        self.settle()
+        self.assert_no_violation('tolerance results')
         self.type_field('Bandwidth (Hz)', 'wide')
         self.assert_no_violation('an option refused')
 
