@@ -255,7 +255,7 @@ int RunFilterCommand(int argc, const char* const* argv)
         return 2;
     }
     for (const auto& warning : run.warnings)
-        std::cerr << Name << warning << '\n';
+        std::cerr << Name << filter::WarningLine(warning) << '\n';
     if (!run.problem)
         return Write(line, run);
     if (run.problem->kind == filter::RunProblemKind::Usage)

@@ -39,8 +39,10 @@ bool IsTableOption(std::string_view argument)
 FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
 {
     FilterCommandLine result;
+    std::string_view reading;  // the option being read, for problemOption
     const auto wrong = [&](std::string problem) {
         result.problem = std::move(problem);
+        result.problemOption = std::string(reading.substr(0, reading.find('=')));
         return result;
     };
     std::vector<std::string> tableArguments{"set"};
@@ -51,6 +53,7 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     std::vector<std::string> toleranceOptions;  // given without --tolerance: wrong usage
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        reading = !optionsEnded && argument.starts_with("--") ? argument : std::string_view();
         const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
         if (optionsEnded || argument == "-" || !argument.starts_with("--")) {
             if (inputPath)
@@ -190,6 +193,7 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             return wrong("unknown option " + std::string(argument));
         }
     }
+    reading = {};
     const bool qer = result.request.type == filter::FilterType::Qer;
     if (result.poles && qer
         && (*result.poles < static_cast<std::size_t>(filter::QerFewestPoles)
@@ -222,8 +226,11 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     for (const auto& argument : tableArguments)
         tableArgv.push_back(argument.c_str());
     result.table = ParseSetCommandLine(static_cast<int>(tableArgv.size()), tableArgv.data());
-    if (!result.table.problem.empty())
-        return wrong(result.table.problem);
+    if (!result.table.problem.empty()) {
+        wrong(result.table.problem);
+        result.problemOption = result.table.problemOption;
+        return result;
+    }
     if (inputPath)
         result.table.inputPath = *inputPath;
     return result;

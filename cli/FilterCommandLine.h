@@ -18,6 +18,7 @@ namespace cli {
 struct FilterCommandLine {
     bool help = false;
     std::string problem;  // not empty: wrong usage
+    std::string problemOption;  // the option whose argument was refused ("--bandwidth"), or empty
     filter::Request request;
     bool rippleGiven = false;
     std::optional<double> c0PicoFarad;

@@ -26,14 +26,17 @@ std::optional<std::size_t> GroupSize(std::string_view text) { return WholeNumber
 SetCommandLine ParseSetCommandLine(int argc, const char* const* argv)
 {
     SetCommandLine result;
+    std::string_view reading;  // the option being read, for problemOption
     const auto wrong = [&](std::string problem) {
         result.problem = std::move(problem);
+        result.problemOption = std::string(reading.substr(0, reading.find('=')));
         return result;
     };
     bool inputGiven = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        reading = !optionsEnded && argument.starts_with("--") ? argument : std::string_view();
         const auto value = [&](std::string_view option) { return argument.substr(option.size()); };
         if (optionsEnded || argument == "-" || !argument.starts_with("--")) {
             if (inputGiven)
@@ -83,6 +86,7 @@ SetCommandLine ParseSetCommandLine(int argc, const char* const* argv)
             return wrong("unknown option " + std::string(argument));
         }
     }
+    reading = {};
     if (!result.match && (result.ldTolerancePercent || result.maxSpreadHz || result.groups))
         return wrong("--ld-tolerance, --max-spread and --groups need --match");
     return result;

@@ -12,6 +12,7 @@ namespace cli {
 struct SetCommandLine {
     bool help = false;
     std::string problem;                               // not empty: wrong usage
+    std::string problemOption;  // the option whose argument was refused ("--bandwidth"), or empty
     std::optional<char> separator;                     // a code page 1251 byte
     calc::FieldTexts setTexts = calc::DefaultTexts();  // code page 1251; C1 to Cs are used
     std::optional<std::size_t> match;

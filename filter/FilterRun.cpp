@@ -48,16 +48,9 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
     const bool c0Column = table.header.Kind() == sets::TableKind::Motional
         && table.header.Column(sets::Quantity::C0).column >= 0;
     if (!crystals.c0Known)
-        run.warnings.push_back(c0Column
-                                   ? "warning: a crystal has no C0 and there is no --c0, so its C0 is "
-                                     "taken as 0: the real filter will come out narrower"
-                                   : "warning: no C0 column and no --c0, so C0 is taken as 0: the "
-                                     "real filter will come out narrower");
+        run.warnings.push_back({c0Column ? WarningKind::CrystalWithoutC0 : WarningKind::NoC0});
     if (!choice.match && crystals.rowsNotSound > 0)
-        run.warnings.push_back("warning: " + std::to_string(crystals.rowsNotSound)
-                               + (crystals.rowsNotSound == 1 ? " row is not a sound crystal and stays"
-                                                             : " rows are not sound crystals and stay")
-                               + " out of the ladder");
+        run.warnings.push_back({.kind = WarningKind::RowsNotSound, .rows = crystals.rowsNotSound});
 
     run.title = DescribeRequest(request, static_cast<int>(qer ? count - 2 : count));
     auto result = DesignFilter(crystals.crystals, request, fit);

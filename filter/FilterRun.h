@@ -7,6 +7,7 @@
 #include "BuiltParts.h"
 #include "Filter.h"
 #include "MeasuredCurve.h"
+#include "RunWarning.h"
 #include "TableCrystals.h"
 #include "Tolerance.h"
 
@@ -48,7 +49,7 @@ struct MeasuredResult {
 };
 
 struct FilterRun {
-    std::vector<std::string> warnings;  // UTF-8, one line each, in the order given
+    std::vector<RunWarning> warnings;  // in the order given
     std::optional<FilterDesign> design;
     std::optional<RunProblem> problem;  // exactly one of design and problem
     std::string title;                  // DescribeRequest of the ladder

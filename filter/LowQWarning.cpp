@@ -1,6 +1,5 @@
 #include "LowQWarning.h"
 
-#include "Shortest.h"
 #include "Simulate.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ double LossRounding(const FilterDesign& design, const Request& request)
     return deepest;
 }
 
-std::optional<std::string> LowQWarning(const FilterDesign& design, const Request& request)
+std::optional<RunWarning> LowQWarning(const FilterDesign& design, const Request& request)
 {
     if (Lossless(design.circuit))
         return std::nullopt;
@@ -50,10 +49,7 @@ std::optional<std::string> LowQWarning(const FilterDesign& design, const Request
     const double loss = design.figures.lossDb;
     if (!(rounding > RoundingLimitDb) && !(loss > LossLimitDb))
         return std::nullopt;
-    return "warning: the crystals' Q is too low for this shape: in the middle of the band the "
-           "response lies up to "
-        + Shortest(rounding) + " dB below the lossless one, at a least loss of " + Shortest(loss)
-        + " dB; a wider band, fewer poles or crystals of higher Q would help";
+    return RunWarning{.kind = WarningKind::LowQ, .roundingDb = rounding, .lossDb = loss};
 }
 
 }  // namespace filter

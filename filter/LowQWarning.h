@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Filter.h"
+#include "RunWarning.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr double MiddleOfBand = 0.8;
 // of the band, in dB; 0 for a lossless circuit.
 double LossRounding(const FilterDesign& design, const Request& request);
 
-// The warning line, when the loss changes the shape.
-std::optional<std::string> LowQWarning(const FilterDesign& design, const Request& request);
+// The warning, when the loss changes the shape.
+std::optional<RunWarning> LowQWarning(const FilterDesign& design, const Request& request);
 
 }  // namespace filter

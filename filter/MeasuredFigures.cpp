@@ -1,6 +1,5 @@
 #include "MeasuredFigures.h"
 
-#include "Shortest.h"
 
 #include <cmath>
 
@@ -40,7 +39,7 @@ std::optional<Performance> MeasureCurve(const MeasuredCurve& curve, const Reques
     return Performance{*figures, rippleLevel ? *figures->rippleEdges : figures->threeDb};
 }
 
-std::optional<std::string> ReferenceWarning(const MeasuredCurve& curve, const Ladder& ladder,
+std::optional<RunWarning> ReferenceWarning(const MeasuredCurve& curve, const Ladder& ladder,
                                             const std::string& fileName)
 {
     if (!curve.referenceOhm)
@@ -50,11 +49,11 @@ std::optional<std::string> ReferenceWarning(const MeasuredCurve& curve, const La
         || std::abs(reference - ladder.loadOhm) > ReferenceMismatch * ladder.loadOhm;
     if (!off)
         return std::nullopt;
-    const std::string design = ladder.sourceOhm == ladder.loadOhm
-        ? Shortest(ladder.sourceOhm) + " ohm"
-        : Shortest(ladder.sourceOhm) + " ohm (source) and " + Shortest(ladder.loadOhm) + " ohm (load)";
-    return "warning: " + fileName + " was measured against " + Shortest(reference)
-        + " ohm, the design is terminated in " + design + ": the mismatch distorts the measured shape";
+    return RunWarning{.kind = WarningKind::MeasuredReference,
+                      .fileName = fileName,
+                      .referenceOhm = reference,
+                      .sourceOhm = ladder.sourceOhm,
+                      .loadOhm = ladder.loadOhm};
 }
 
 }  // namespace filter

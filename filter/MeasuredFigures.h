@@ -5,6 +5,7 @@
 
 #include "Filter.h"
 #include "MeasuredCurve.h"
+#include "RunWarning.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ std::optional<Performance> MeasureCurve(const MeasuredCurve& curve, const Reques
 // More than this relative difference from the termination distorts the shape.
 inline constexpr double ReferenceMismatch = 0.1;
 
-std::optional<std::string> ReferenceWarning(const MeasuredCurve& curve, const Ladder& ladder,
+std::optional<RunWarning> ReferenceWarning(const MeasuredCurve& curve, const Ladder& ladder,
                                             const std::string& fileName);
 
 }  // namespace filter

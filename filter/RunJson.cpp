@@ -78,7 +78,7 @@ std::string RunJson(const FilterRun& run)
         json += ", \"tolerance\": " + ToleranceJson(*run.tolerance);
     if (run.measured)
         json += ", \"measured\": " + MeasuredJson(*run.measured);
-    return json + ", \"warnings\": " + List(run.warnings, JsonText) + '}';
+    return json + ", \"warnings\": " + List(WarningLines(run.warnings), JsonText) + '}';
 }
 
 }  // namespace filter

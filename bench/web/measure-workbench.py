@@ -16,8 +16,12 @@
   (nothing kept in the browser's storage), against a yardstick page that
   shows only the oscillator's picture;
 - the size of workbench.html.
-    /usr/bin/python3 bench/web/measure-workbench.py RUNS build/web/workbench.html build/web/ldfo.html
-(on 2 cores: taskset -c 0,1 before it). Medians and extremes are printed."""
+    /usr/bin/python3 bench/web/measure-workbench.py RUNS build/web/workbench.html [OTHER-WORKBENCH.html ...] build/web/ldfo.html
+(on 2 cores: taskset -c 0,1 before it). Medians and extremes are printed. Several workbench pages (a build before
+and after a change) are measured in one run, their first paints taken in
+turn, so that they are compared on the same machine at the same time.
+The aims: an edit to the painted answer within one frame (16.7 ms), and a
+first contentful paint of the workbench within 1.5x the yardstick's."""
 import base64
 import os
 import statistics
@@ -219,11 +223,32 @@ def first_paints(driver, pages, runs):
     return paints
 
 
+def measure_editing(driver, workbench, folder, runs):
+    name = os.path.basename(workbench)
+    commits, echoes, designed, shares, handles = commit_to_screen(driver, workbench, folder, runs)
+    print(summary(f'{name}: 200 crystals, matching and a filter: edit to the painted answer', commits))
+    print(f'  within one frame (16.7 ms): {sum(c <= 16.7 for c in commits)} of {len(commits)}; design shown: {designed}')
+    print(summary('  of which the engine (worker)', [share[0] for share in shares]))
+    print(summary('  of which the page showing the answer', [share[1] for share in shares]))
+    print(summary('a keystroke to its painted echo', echoes))
+    print(summary('a keystroke to the end of the page\'s input handling', handles))
+    opens, longest = opening(driver, workbench, folder, max(1, runs // 4))
+    print(summary(f'{name}: 10,000-row file: chosen to results painted', opens))
+    print(summary('  longest task of the page meanwhile', longest))
+    totals, longest = tolerance_runs(driver, workbench, folder, max(1, runs // 2))
+    print(f'1000 trials of an 8-pole ladder, the first run (the worker starts): {totals[0]:.1f} ms, '
+          f'longest task {longest[0]:.1f} ms')
+    print(summary('1000 trials of an 8-pole ladder: click to results shown', totals[1:]))
+    # The observer sees only the tasks over 50 ms: 0 is none of them.
+    print(summary('  longest task of the page meanwhile (0: none over 50 ms)', longest[1:]))
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     runs = int(sys.argv[1])
-    workbench, seed = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    workbenches = [os.path.abspath(page) for page in sys.argv[2:-1]]
+    seed = os.path.abspath(sys.argv[-1])
     folder = tempfile.mkdtemp(prefix='ldfo-bench-')
     schematic = os.path.join(HERE, '..', '..', 'res', 'schematic.png')
     with open(schematic, 'rb') as file:
@@ -235,29 +260,17 @@ def main():
     browser = Browser('ru-RU')
     try:
         driver = browser.driver
-        commits, echoes, designed, shares, handles = commit_to_screen(driver, workbench, folder, runs)
-        print(summary('200 crystals, matching and a filter: edit to the painted answer', commits))
-        print(f'  within one frame (16.7 ms): {sum(c <= 16.7 for c in commits)} of {len(commits)}; design shown: {designed}')
-        print(summary('  of which the engine (worker)', [share[0] for share in shares]))
-        print(summary('  of which the page showing the answer', [share[1] for share in shares]))
-        print(summary('a keystroke to its painted echo', echoes))
-        print(summary('a keystroke to the end of the page\'s input handling', handles))
-        opens, longest = opening(driver, workbench, folder, max(1, runs // 4))
-        print(summary('10,000-row file: chosen to results painted', opens))
-        print(summary('  longest task of the page meanwhile', longest))
-        totals, longest = tolerance_runs(driver, workbench, folder, max(1, runs // 2))
-        print(f'1000 trials of an 8-pole ladder, the first run (the worker starts): {totals[0]:.1f} ms, '
-              f'longest task {longest[0]:.1f} ms')
-        print(summary('1000 trials of an 8-pole ladder: click to results shown', totals[1:]))
-        # The observer sees only the tasks over 50 ms: 0 is none of them.
-        print(summary('  longest task of the page meanwhile (0: none over 50 ms)', longest[1:]))
-        paints = first_paints(driver, [yardstick, workbench, seed], runs)
+        for workbench in workbenches:
+            measure_editing(driver, workbench, folder, runs)
+        paints = first_paints(driver, [yardstick, *workbenches, seed], runs)
         base = statistics.median(paints[yardstick])
         for page, values in paints.items():
             ratio = statistics.median(values) / base
-            print(summary(f'first contentful paint {os.path.basename(page)}', values) + f'; {ratio:.2f}x the yardstick')
-        print(f'size of {os.path.basename(workbench)}: {os.path.getsize(workbench)} bytes '
-              f'({os.path.getsize(workbench) / 1048576:.2f} MB)')
+            aim = ' (aim: at most 1.5x)' if page in workbenches else ''
+            print(summary(f'first contentful paint {os.path.basename(page)}', values) + f'; {ratio:.2f}x the yardstick{aim}')
+        for workbench in workbenches:
+            print(f'size of {os.path.basename(workbench)}: {os.path.getsize(workbench)} bytes '
+                  f'({os.path.getsize(workbench) / 1048576:.2f} MB)')
     finally:
         browser.quit()
 

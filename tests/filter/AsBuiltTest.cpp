@@ -308,8 +308,11 @@ TEST(LowQ, AnSsbFilterOfHighQIsFineACwFilterOfModestQIsWarned)
     const auto cwDesign = Design(cw, crystals);
     EXPECT_GT(filter::LossRounding(cwDesign, cw), 2);
     EXPECT_LT(cwDesign.figures.lossDb, 6);
-    const auto warning = filter::LowQWarning(cwDesign, cw);
-    ASSERT_TRUE(warning);
+    const auto lowQ = filter::LowQWarning(cwDesign, cw);
+    ASSERT_TRUE(lowQ);
+    EXPECT_EQ(lowQ->roundingDb, filter::LossRounding(cwDesign, cw));
+    EXPECT_EQ(lowQ->lossDb, cwDesign.figures.lossDb);
+    const auto warning = std::optional(filter::WarningLine(*lowQ));
     EXPECT_EQ(warning->rfind("warning: the crystals' Q is too low for this shape", 0), 0u) << *warning;
     EXPECT_NE(warning->find("fewer poles"), std::string::npos);
 

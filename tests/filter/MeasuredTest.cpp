@@ -122,7 +122,7 @@ TEST(Measured, ReferenceResistanceFarFromTheTerminationIsWarned)
     const auto warning =
         filter::ReferenceWarning(std::get<filter::MeasuredCurve>(read), design.ladder, "nanovna.s2p");
     ASSERT_TRUE(warning);
-    EXPECT_EQ(*warning,
+    EXPECT_EQ(filter::WarningLine(*warning),
               "warning: nanovna.s2p was measured against 50 ohm, the design is terminated in 600 ohm: "
               "the mismatch distorts the measured shape");
     // Within 10 % is no mismatch.

@@ -203,9 +203,11 @@ class Measured(Bench):
         # Against another termination the file's reference is warned about.
         self.type_field('Termination (Ω)', '800')
         warning = self.driver.find_element('id', 'measured-warning').text
-        self.assertIn('measured.s2p was measured against 600 ohm', warning)
+        # In the page's terms; the saved design keeps the command's line.
+        self.assertEqual(warning, 'measured.s2p was measured against 600.0 Ω, but the field “Termination (Ω)” '
+                                  'gives the design 800.0 Ω: the mismatch distorts the measured shape.')
         expected = self.assert_saved_as('--termination=800', '--parts=E24', '--parallel', '--measured=measured.s2p')
-        self.assertIn(warning.encode(), expected)
+        self.assertIn(b'measured.s2p was measured against 600 ohm, the design is terminated in 800 ohm', expected)
         # The file outlives a reload.
         self.driver.refresh()
         self.settle()

@@ -9,7 +9,8 @@ Module['open'] = function (bytes) {
 // Everything the page shows for its model, its rows packed (see engine.js).
 Module['compute'] = function (model) {
   var result = Module['computeModel'](model);
-  if (result['filter'] && result['filter']['ok'])
+  // A filter answer kept from the last model (WorkbenchEntry.cpp) is parsed already.
+  if (result['filter'] && result['filter']['ok'] && !result['filter']['design'])
     result['filter']['design'] = JSON.parse(result['filter']['json']);
   return result;
 };

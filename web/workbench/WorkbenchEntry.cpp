@@ -29,7 +29,9 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -163,9 +165,44 @@ public:
     {
         return calc::Cp1251ToUtf8(sets::ExactNumber(value, mark_));
     }
+    char Mark() const { return mark_; }
 
 private:
     char mark_;
+};
+
+// The exact texts of the rows' numbers, kept from answer to answer by table
+// row: an edit changes a row or two (and the offsets when the median moves),
+// and a number whose bits are those of the last answer keeps its text.
+class KeptRowTexts {
+public:
+    static constexpr std::size_t PerRow = 4;  // Ld, Cd, Fo, offset
+
+    KeptRowTexts(const NumberTexts& number, std::size_t rows) : number_(number)
+    {
+        if (number.Mark() != mark_)
+            kept_.clear();
+        mark_ = number.Mark();
+        kept_.resize(rows);
+    }
+    const std::string& operator()(std::size_t row, std::size_t which, double value)
+    {
+        Kept& kept = kept_[row][which];
+        if (!kept.known || std::memcmp(&kept.value, &value, sizeof value) != 0) {
+            kept = Kept{true, value, number_(value)};
+        }
+        return kept.text;
+    }
+
+private:
+    struct Kept {
+        bool known = false;
+        double value = 0;
+        std::string text;
+    };
+    const NumberTexts& number_;
+    static inline char mark_ = 0;
+    static inline std::vector<std::array<Kept, PerRow>> kept_;
 };
 
 // The rows packed for the page, which unpacks them into objects
@@ -178,6 +215,7 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
                std::size_t pageRows, const std::vector<std::size_t>& groupOf)
 {
     const NumberTexts number(table.format);
+    KeptRowTexts kept(number, table.rows.size());
     const auto median = sets::MedianFoKHz(table);
     const double none = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> numbers(pageRows * kNumbersPerRow, none);
@@ -196,13 +234,13 @@ val PackedRows(const sets::CrystalTable& table, const std::vector<std::size_t>& 
             values[1] = row.Ld;
             values[2] = row.Cd;
             values[3] = row.Fo;
-            text[0] = number(row.Ld);
-            text[1] = number(row.Cd);
-            text[2] = number(row.Fo);
+            text[0] = kept(i, 0, row.Ld);
+            text[1] = kept(i, 1, row.Cd);
+            text[2] = kept(i, 2, row.Fo);
         }
         if (row.IsSound() && median) {
             values[4] = sets::FoOffsetHz(row.Fo, *median);
-            text[3] = number(values[4]);
+            text[3] = kept(i, 3, values[4]);
         }
         if (groupOf[i] != 0)
             values[5] = static_cast<double>(groupOf[i]);
@@ -251,12 +289,51 @@ val GroupObjects(const sets::CrystalTable& table, const std::vector<sets::RowGro
     return array;
 }
 
-val FilterFailure(const std::string& message, const std::vector<std::string>& warnings)
+const char* WarningKindName(filter::WarningKind kind)
+{
+    switch (kind) {
+    case filter::WarningKind::NoC0:
+        return "noC0";
+    case filter::WarningKind::CrystalWithoutC0:
+        return "crystalWithoutC0";
+    case filter::WarningKind::RowsNotSound:
+        return "rowsNotSound";
+    case filter::WarningKind::LowQ:
+        return "lowQ";
+    case filter::WarningKind::MeasuredReference:
+        return "measuredReference";
+    }
+    return "";
+}
+
+// The warnings as the command line words them ("warnings") and as what they
+// are with their values ("notices"), which the page words in its own terms.
+void SetWarnings(val& object, const std::vector<filter::RunWarning>& warnings)
+{
+    object.set("warnings", Strings(filter::WarningLines(warnings)));
+    val notices = val::array();
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        const auto& warning = warnings[i];
+        val notice = val::object();
+        notice.set("kind", WarningKindName(warning.kind));
+        notice.set("rows", static_cast<double>(warning.rows));
+        notice.set("roundingDb", warning.roundingDb);
+        notice.set("lossDb", warning.lossDb);
+        notice.set("fileName", warning.fileName);
+        notice.set("referenceOhm", warning.referenceOhm);
+        notice.set("sourceOhm", warning.sourceOhm);
+        notice.set("loadOhm", warning.loadOhm);
+        notices.set(i, notice);
+    }
+    object.set("notices", notices);
+}
+
+val FilterFailure(const std::string& message, const std::vector<filter::RunWarning>& warnings)
 {
     val object = val::object();
     object.set("ok", false);
     object.set("message", message);
-    object.set("warnings", Strings(warnings));
+    SetWarnings(object, warnings);
     return object;
 }
 
@@ -335,7 +412,7 @@ val BesideObjects(const std::vector<filter::FigureBeside>& rows)
 
 filter::Performance PerformanceOf(const filter::FilterDesign& design) { return {design.figures, design.asked}; }
 
-val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& line, const val& model)
+val DesignedFilter(const sets::CrystalTable& table, const cli::FilterCommandLine& line, const val& model)
 {
     const PageFilter shown = RunFor(table, line, model);
     const filter::FilterRun& run = *shown.run;
@@ -344,7 +421,7 @@ val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& 
     val object = val::object();
     object.set("ok", true);
     object.set("title", run.title);
-    object.set("warnings", Strings(run.warnings));
+    SetWarnings(object, run.warnings);
     // What `ldfo-calc filter --json` prints: the object and a line end.
     object.set("json", filter::RunJson(run) + "\n");
     object.set("spice", filter::SpiceNetlist(run.Shown(), run.title));
@@ -359,11 +436,56 @@ val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& 
         beside.set("measured", BesideObjects(filter::FiguresBeside(run.measured->figures,
                                                                    PerformanceOf(run.Shown()), nullptr, nullptr)));
         const auto warning = filter::ReferenceWarning(run.measured->curve, run.design->ladder, run.measured->name);
-        object.set("referenceWarning", warning ? val(*warning) : val::null());
+        object.set("referenceWarning", warning ? val(filter::WarningLine(*warning)) : val::null());
     }
     object.set("beside", beside);
     object.set("measuredProblem", shown.measuredProblem);
     return object;
+}
+
+// What the filter's answer depends on: every option of the page's model
+// (its rows aside) and the crystals the filter takes from the table, to the
+// last bit; an edit of a crystal it does not take leaves the key as it was.
+std::string FilterKey(const val& model, const sets::CrystalTable& table, const filter::CrystalChoice& choice)
+{
+    val options = val::global("Object").call<val>("assign", val::object(), model);
+    for (const char* unused : {"rows", "rowNumbers", "setPlot"})
+        options.delete_(unused);
+    std::string key = val::global("JSON").call<std::string>("stringify", options);
+    key += calc::DecimalSeparator();  // the mark the options' numbers are read with
+    const auto put = [&key](double value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const auto chosen = filter::ChooseCrystals(table, choice);
+    if (const auto* problem = std::get_if<filter::ChoiceProblem>(&chosen)) {
+        key += "\nproblem " + std::to_string(problem->line) + ' ' + problem->message;
+        return key;
+    }
+    const auto& crystals = std::get<filter::ChosenCrystals>(chosen);
+    key += "\ncrystals " + std::to_string(crystals.c0Known) + ' ' + std::to_string(crystals.rowsNotSound);
+    for (const auto& crystal : crystals.crystals) {
+        key += '\n' + crystal.id + '\0';
+        for (const double value : {crystal.ldMilliHenry, crystal.cdFemtoFarad, crystal.foKiloHertz, crystal.c0PicoFarad})
+            put(value);
+        key += crystal.rmOhm ? 'r' : '-';
+        put(crystal.rmOhm.value_or(0));
+        key += crystal.unloadedQ ? 'q' : '-';
+        put(crystal.unloadedQ.value_or(0));
+    }
+    return key;
+}
+
+// The filter's answer, designed again only when what it depends on changed.
+val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& line, const val& model)
+{
+    static std::string lastKey;
+    static val last = val::undefined();
+    std::string key = FilterKey(model, table, cli::CrystalChoiceOf(line));
+    if (last.isUndefined() || key != lastKey) {
+        last = DesignedFilter(table, line, model);
+        lastKey = std::move(key);
+    }
+    return last;
 }
 
 JigTexts JigOf(const val& object)
@@ -413,6 +535,7 @@ struct PreparedSet {
     MatchTexts matchTexts;
     cli::SetCommandLine set;
     std::string matchProblem;  // the matching options, refused
+    std::string matchProblemOption;
     TableBytes written;
     std::optional<sets::CrystalTable> table;  // none when it cannot be read
     std::string tableProblem;
@@ -440,6 +563,7 @@ PreparedSet Prepare(const val& model)
     prepared.set = ParseSetOptions(prepared.jig, prepared.matchTexts);
     if (!prepared.set.problem.empty()) {
         prepared.matchProblem = prepared.set.problem;
+        prepared.matchProblemOption = prepared.set.problemOption;
         prepared.set = ParseSetOptions(prepared.jig, std::nullopt);
     }
 
@@ -468,8 +592,10 @@ val ComputeModel(const val& model)
     val result = val::object();
     val problems = val::object();
     result.set("stale", false);
-    if (!prepared.matchProblem.empty())
+    if (!prepared.matchProblem.empty()) {
         problems.set("match", prepared.matchProblem);
+        problems.set("matchOption", prepared.matchProblemOption);
+    }
 
     val lossy = val::array();
     for (std::size_t i = 0; i < prepared.written.lossyCells.size(); ++i) {
@@ -513,7 +639,10 @@ val ComputeModel(const val& model)
         const cli::FilterCommandLine line = ParseFilterOptions(prepared.jig, prepared.matchTexts, filterTexts);
         if (!line.problem.empty()) {
             problems.set("filter", line.problem);
-            result.set("filter", FilterFailure(line.problem, {}));
+            problems.set("filterOption", line.problemOption);
+            val failure = FilterFailure(line.problem, {});
+            failure.set("option", line.problemOption);
+            result.set("filter", failure);
         } else {
             result.set("filter", FilterObject(table, line, model));
             // The tolerance fields are read as the command reads them, for
@@ -544,6 +673,7 @@ val SaveModel(const val& model)
     }
     if (!prepared.matchProblem.empty()) {
         result.set("matchProblem", prepared.matchProblem);
+        result.set("matchProblemOption", prepared.matchProblemOption);
         return result;
     }
     std::ostringstream saved;

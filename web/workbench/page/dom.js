@@ -145,3 +145,15 @@ function plainTable(caption, header, rows) {
   }
   return tableElement;
 }
+
+// A table in a box of its own that scrolls sideways on a narrow screen: the
+// box is a named region in the tab order, so that a keyboard can scroll it.
+function scrollBox(tableElement) {
+  const box = document.createElement('div');
+  box.className = 'table-scroll';
+  box.tabIndex = 0;
+  box.setAttribute('role', 'region');
+  box.setAttribute('aria-label', tableElement.caption ? tableElement.caption.textContent : '');
+  box.append(tableElement);
+  return box;
+}

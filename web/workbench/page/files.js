@@ -89,7 +89,7 @@ byId('save').addEventListener('click', () => withEngine(async () => {
   if (saved.bytes)
     download(saved.bytes, saved.fileName, 'text/csv');
   else
-    announce(saved.matchProblem ? t().notSaved(saved.matchProblem) : (saved.problem || saved.failure || ''));
+    announce(saved.matchProblem ? t().notSaved(optionProblem(saved.matchProblem, saved.matchProblemOption)) : (saved.problem || saved.failure || ''));
 }));
 
 byId('open').addEventListener('click', () => byId('file').click());

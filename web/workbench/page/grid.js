@@ -183,12 +183,16 @@ function renderSoon() {
 // only the new ones. The row holding the focus stays built wherever it
 // is, and spacers keep every built row at its place.
 let gaps = [];
+// Until the first frame the grid is built from the top for a window's
+// height without measuring: a measure would lay the page out before the
+// browser does it for that frame (page.js renders again then).
+let gridLaidOut = false;
 function renderGrid(all) {
   const count = state.set.rows.length;
   grid.setAttribute('aria-rowcount', String(count + 1));
-  const headHeight = gridHead.offsetHeight || rowHeight;
-  const top = Math.max(0, gridScroll.scrollTop - headHeight);
-  const view = gridScroll.clientHeight || 600;
+  const headHeight = gridLaidOut ? gridHead.offsetHeight || rowHeight : rowHeight;
+  const top = gridLaidOut ? Math.max(0, gridScroll.scrollTop - headHeight) : 0;
+  const view = (gridLaidOut && gridScroll.clientHeight) || window.innerHeight || 600;
   const first = Math.max(0, Math.floor(top / rowHeight) - ROW_MARGIN);
   const end = Math.min(count, Math.ceil((top + view) / rowHeight) + ROW_MARGIN);
   const focused = document.activeElement && document.activeElement.closest ? document.activeElement.closest('#grid-body tr') : null;
@@ -227,7 +231,7 @@ function renderGrid(all) {
   sizeSpacer(bottomSpacer, sorted.length ? (count - sorted[sorted.length - 1] - 1) * rowHeight : 0);
   // Measuring makes the browser lay the page out at once: only for rows
   // just built, whose height may be new.
-  if (builtAny)
+  if (builtAny && gridLaidOut)
     measureRowHeight();
 }
 function sizeSpacer(tr, height) {

@@ -8,9 +8,9 @@ function showProblems(problems) {
     setText(byId(key + '-problem'), message);
     byId(key).setAttribute('aria-invalid', message ? 'true' : 'false');
   }
-  setText(byId('match-problem'), problems.match || '');
+  setText(byId('match-problem'), optionProblem(problems.match, problems.matchOption));
   byId('match-size').setAttribute('aria-invalid', problems.match ? 'true' : 'false');
-  setText(byId('filter-problem'), problems.filter || '');
+  setText(byId('filter-problem'), optionProblem(problems.filter, problems.filterOption));
 }
 
 function refreshGroupChoice(groups) {

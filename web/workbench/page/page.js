@@ -38,6 +38,8 @@ applyLanguage();
 persistNow();   // also finds out at once whether the browser keeps anything
 // The focus (which lays the page out) waits for the first frame.
 requestAnimationFrame(() => {
+  gridLaidOut = true;
+  renderGrid(false);
   if (!grid.contains(document.activeElement))
     moveTo(0, 0);
 });

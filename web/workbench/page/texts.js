@@ -55,6 +55,29 @@ const TEXTS = {
     sweepFitFailed: (id, note) => `${id}: no fit: ${note}`,
     notSavedFixture: (message) => `Nothing to save until the fixture fields are right: ${message}`,
     sweepsRefused: (message) => `The sweeps were not fitted: ${message}. The set is as it was.`,
+    // An option the page's field gave, refused: what the field takes.
+    optionProblems: {
+      '--match': '“Group size” takes a whole number of crystals, 2 or more.',
+      '--poles': '“Group size” takes the number of crystals the filter can take: 2 to 16, and 2 to 12 with the type qer.',
+      '--ld-tolerance': '“Ld tolerance (%)” takes a percentage, 0 or more.',
+      '--max-spread': '“Max spread (Hz)” takes a frequency in Hz, 0 or more.',
+      '--bandwidth': '“Bandwidth (Hz)” takes a frequency in Hz above 0.',
+      '--type': '“Type” takes chebyshev, butterworth, cohn or qer.',
+      '--ripple': '“Ripple (dB)” takes a ripple in dB above 0 and at most 3.',
+      '--qu': '“Qu” takes an unloaded Q above 0, or is left empty.',
+      '--termination': '“Termination (Ω)” takes a resistance in ohms above 0, or is left empty.',
+      '--c0': '“C0 (pF)” takes a capacitance in pF, 0 or more, or is left empty.',
+      '--group': '“Group” takes one of the groups.',
+    },
+    // The filter's warnings, each kind in the page's terms (its field names),
+    // its numbers written by dB() and ohm().
+    warnings: {
+      noC0: () => 'The table has no C0 column and the field “C0 (pF)” is empty, so C0 is taken as 0: the real filter will come out narrower.',
+      crystalWithoutC0: () => 'A crystal has no C0 and the field “C0 (pF)” is empty, so its C0 is taken as 0: the real filter will come out narrower.',
+      rowsNotSound: (w) => `${w.rows} row${w.rows === 1 ? ' is not a sound crystal and stays' : 's are not sound crystals and stay'} out of the ladder.`,
+      lowQ: (w, dB) => `The crystals' Q is too low for this shape: in the middle of the band the response lies up to ${dB(w.roundingDb)} dB below the lossless one, at a least loss of ${dB(w.lossDb)} dB. A wider band, fewer poles or crystals of higher Q would help.`,
+      measuredReference: (w, dB, ohm) => `${w.fileName} was measured against ${ohm(w.referenceOhm)} Ω, but the field “Termination (Ω)” gives the design ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ω` : `${ohm(w.sourceOhm)} Ω (source) and ${ohm(w.loadOhm)} Ω (load)`}: the mismatch distorts the measured shape.`,
+    },
   },
   ru: {
     pageTitle: 'ldfo: кварцевый верстак', title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор', newMotionalSet: 'Новый набор параметров кварцев',
@@ -108,6 +131,26 @@ const TEXTS = {
     sweepFitFailed: (id, note) => `${id}: подгонки нет: ${note}`,
     notSavedFixture: (message) => `Сохранить нельзя, пока поля оснастки неверны: ${message}`,
     sweepsRefused: (message) => `Развёртки не подогнаны: ${message}. Набор остался прежним.`,
+    optionProblems: {
+      '--match': '«Размер группы» — целое число кварцев, не меньше 2.',
+      '--poles': '«Размер группы» для фильтра — от 2 до 16 кварцев, а для типа qer — от 2 до 12.',
+      '--ld-tolerance': '«Допуск Ld (%)» — процент, 0 или больше.',
+      '--max-spread': '«Наибольший разброс (Гц)» — частота в герцах, 0 или больше.',
+      '--bandwidth': '«Полоса (Гц)» — частота в герцах больше 0.',
+      '--type': '«Тип» — chebyshev, butterworth, cohn или qer.',
+      '--ripple': '«Неравномерность (дБ)» — больше 0 и не больше 3 дБ.',
+      '--qu': '«Qu» — собственная добротность больше 0, или поле пусто.',
+      '--termination': '«Нагрузка (Ом)» — сопротивление в омах больше 0, или поле пусто.',
+      '--c0': '«C0 (пФ)» — ёмкость в пикофарадах, 0 или больше, или поле пусто.',
+      '--group': '«Группа» — одна из групп.',
+    },
+    warnings: {
+      noC0: () => 'В таблице нет столбца C0, а поле «C0 (пФ)» пусто, поэтому C0 принята равной 0: настоящий фильтр получится уже.',
+      crystalWithoutC0: () => 'У кварца нет C0, а поле «C0 (пФ)» пусто, поэтому его C0 принята равной 0: настоящий фильтр получится уже.',
+      rowsNotSound: (w) => `Строк, где нет годного кварца: ${w.rows}; в фильтр они не входят.`,
+      lowQ: (w, dB) => `Добротность кварцев мала для такой формы АЧХ: в середине полосы АЧХ лежит до ${dB(w.roundingDb)} дБ ниже, чем без потерь, при наименьшем затухании ${dB(w.lossDb)} дБ. Помогут более широкая полоса, меньше звеньев или кварцы с большей добротностью.`,
+      measuredReference: (w, dB, ohm) => `Файл ${w.fileName} измерен при ${ohm(w.referenceOhm)} Ом, а поле «Нагрузка (Ом)» даёт расчёту ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ом` : `${ohm(w.sourceOhm)} Ом (источник) и ${ohm(w.loadOhm)} Ом (нагрузка)`}: рассогласование искажает измеренную АЧХ.`,
+    },
   },
 };
 
@@ -182,6 +225,10 @@ const FORMATS = {
 // browser's decimal mark.
 const withMark = (text) => text.replace('.', decimal);
 const exact = (value) => Readable.exact(value);
+
+// An option problem in the page's terms: what the refused field takes, or
+// the command's own message where no field of the page gives the option.
+const optionProblem = (message, option) => (message && t().optionProblems[option]) || message || '';
 
 // The texts of the page's language.
 const t = () => TEXTS[state.language];

@@ -19,7 +19,7 @@ function showFilter(filter) {
   if (unchanged(design, [state.language, filter && [filter.ok, filter.message, filter.warnings, filter.title, filter.json, filter.responseSvg],
     f.bandwidth, f.ripple, f.type])) {
     if (filter && !filter.ok)
-      setText(byId('filter-problem'), filter.message);
+      setText(byId('filter-problem'), optionProblem(filter.message, filter.option));
     return;
   }
   body.textContent = '';
@@ -30,20 +30,26 @@ function showFilter(filter) {
   if (!hasDesign)
     showSvg(byId('response-plot'), '');
   if (!filter) {
-    setText(byId('design-title'), t().noFilter);
+    showTitle(t().noFilter);
     return;
   }
-  for (const warning of filter.warnings || []) {
+  // Each warning in the page's language and terms, its numbers rounded for
+  // reading and exact in its title.
+  const dB = (value) => Readable.text(value, 'dB'), ohm = (value) => Readable.text(value, 'ohm');
+  (filter.notices || []).forEach((notice, index) => {
     const item = document.createElement('li');
-    item.textContent = warning;
+    const say = t().warnings[notice.kind];
+    item.textContent = say ? say(notice, dB, ohm) : filter.warnings[index];
+    if (say && say(notice, Readable.exact, Readable.exact) !== item.textContent)
+      item.title = say(notice, Readable.exact, Readable.exact);
     warnings.append(item);
-  }
+  });
   if (!filter.ok) {
-    setText(byId('design-title'), '');
-    setText(byId('filter-problem'), filter.message);
+    showTitle('');
+    setText(byId('filter-problem'), optionProblem(filter.message, filter.option));
     return;
   }
-  setText(byId('design-title'), filter.title);
+  showTitle(filter.title);
   const d = filter.design;
   const texts = t();
   const u = texts.units;
@@ -61,12 +67,8 @@ function showFilter(filter) {
   const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
     d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, Readable.cell(value, 'pF')]));
   couplings.id = 'couplings';
-  for (const part of [meshes, couplings]) {
-    const wrap = document.createElement('div');
-    wrap.className = 'table-scroll';
-    wrap.append(part);
-    body.append(wrap);
-  }
+  for (const part of [meshes, couplings])
+    body.append(scrollBox(part));
   const last = d.crystals.length;
   // A figure's value: its texts, and its numbers each rounded with the
   // exact value on hover and on copy.
@@ -112,3 +114,10 @@ const withDesign = (use) => (result) => {
 byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(savedDesignJson(filter), 'design.json', 'application/json'))));
 byId('save-netlist').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.spice, 'filter.cir', 'text/plain'))));
 byId('save-response-plot').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.responseSvg, 'response-plot.svg', 'image/svg+xml'))));
+
+// The design's heading, out of the page while it has no text.
+function showTitle(text) {
+  const title = byId('design-title');
+  setText(title, text);
+  title.hidden = !text;
+}

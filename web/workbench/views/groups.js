@@ -21,8 +21,6 @@ function showGroups(result) {
     return;
   }
   const header = result.groupTableHeader || [];
-  const wrap = document.createElement('div');
-  wrap.className = 'table-scroll';
   // Rounded as they always were, the engine's exact texts on hover and on copy.
   const tableElement = plainTable(t().groups, header, result.groups.map((group) => [
     { text: String(group.group), colour: groupColour(group.group) },
@@ -33,6 +31,5 @@ function showGroups(result) {
     { text: group.members.join(' ') },
   ]));
   tableElement.id = 'groups';
-  wrap.append(tableElement);
-  morphChildren(box, [wrap]);
+  morphChildren(box, [scrollBox(tableElement)]);
 }

@@ -72,7 +72,10 @@ function showMeasured(filter) {
   const designed = !!(filter && filter.ok);
   const measured = designed ? filter.design.measured : null;
   setText(byId('measured-problem'), designed ? filter.measuredProblem : '');
-  setText(byId('measured-warning'), measured && filter.referenceWarning ? filter.referenceWarning : '');
+  // The reference warning in the page's terms, as the design's warnings say it.
+  const reference = ((filter && filter.notices) || []).find((notice) => notice.kind === 'measuredReference');
+  setText(byId('measured-warning'), measured && reference
+    ? t().warnings.measuredReference(reference, (value) => Readable.text(value, 'dB'), (value) => Readable.text(value, 'ohm')) : '');
   let name = '';
   if (measured)
     name = texts.measuredFile(measured.file, measured.points, measured.reference_ohm === null ? null : exact(measured.reference_ohm));
