@@ -2,6 +2,8 @@
 
 #include "OptionNumbers.h"
 
+#include "filter/ComputedPrototypes.h"
+
 #include <string_view>
 #include <vector>
 
@@ -70,14 +72,15 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             bandwidthGiven = true;
         } else if (argument.starts_with("--type=")) {
             const auto type = value("--type=");
-            if (type == "chebyshev")
-                result.request.type = filter::FilterType::Chebyshev;
-            else if (type == "butterworth")
-                result.request.type = filter::FilterType::Butterworth;
-            else if (type == "cohn")
-                result.request.type = filter::FilterType::Cohn;
-            else
-                return wrong("--type takes chebyshev, butterworth or cohn");
+            bool known = false;
+            for (const auto candidate : filter::AllFilterTypes) {
+                if (type == filter::FilterTypeName(candidate)) {
+                    result.request.type = candidate;
+                    known = true;
+                }
+            }
+            if (!known)
+                return wrong("--type takes chebyshev, butterworth, cohn, gaussian, bessel or legendre");
         } else if (argument.starts_with("--ripple=")) {
             const auto db = Positive(value("--ripple="));
             if (!db || *db > 3)
@@ -199,6 +202,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     if (edgesGiven && result.request.edges == filter::BandEdges::Ripple
         && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
+    if (result.poles && filter::IsComputed(result.request.type)
+        && *result.poles > static_cast<std::size_t>(filter::GreatestComputedOrder))
+        return wrong(std::string("--type=") + filter::FilterTypeName(result.request.type)
+                     + " takes 2 to 12 poles, not --poles=" + std::to_string(*result.poles));
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
 

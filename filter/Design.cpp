@@ -29,8 +29,12 @@ public:
         : crystals_(crystals),
           request_(request),
           bandwidth_(bandwidthHz),
-          couplings_(PrototypeCouplings(request.type, static_cast<int>(crystals.size()),
-                                        request.rippleDb, request.edges))
+          prototype_(ThreeDbPrototype(request.type, static_cast<int>(crystals.size()),
+                                      request.rippleDb)),
+          couplings_(request.edges == BandEdges::ThreeDb
+                         ? prototype_.couplings
+                         : PrototypeCouplings(request.type, static_cast<int>(crystals.size()),
+                                              request.rippleDb, request.edges))
     {}
 
     MeshLoads Loads(double hz) const
@@ -136,6 +140,7 @@ public:
             ladder.tuning.push_back(needsOne ? std::optional(1 / (omega * excess[i])) : std::nullopt);
         }
         ladder.endOhm = loads.endOhm;
+        ladder.prototype = prototype_;
         if (request_.terminationOhm) {
             const double r0 = *request_.terminationOhm;
             for (int end = 0; end < 2; ++end) {
@@ -163,6 +168,7 @@ private:
     const std::vector<Crystal>& crystals_;
     const Request& request_;
     double bandwidth_;
+    PrototypeValues prototype_;
     Couplings couplings_;
 };
 

@@ -42,7 +42,16 @@ std::string DesignJson(const FilterDesign& design)
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
         + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + ", \"prototype\": " + PrototypeJson(ladder.prototype)
         + ", \"simulated\": " + SimulatedJson(design) + '}';
+}
+
+std::string PrototypeJson(const PrototypeValues& prototype)
+{
+    const auto number = [](double value) { return Shortest(value); };
+    const Couplings& c = prototype.couplings;
+    return "{\"g\": " + List(prototype.g, number) + ", \"q\": [" + Shortest(c.q1) + ", "
+        + Shortest(c.qn) + "], \"k\": " + List(c.k, number) + '}';
 }
 
 std::string SimulatedJson(const FilterDesign& design)

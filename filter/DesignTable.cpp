@@ -17,9 +17,10 @@ std::string PicoFarad(const std::optional<double>& farad)
 
 std::string DescribeRequest(const Request& request, int poles)
 {
-    std::string type = request.type == FilterType::Butterworth ? "Butterworth"
-        : request.type == FilterType::Cohn                     ? "Cohn"
-                                           : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    std::string type = FilterTypeName(request.type);
+    type[0] = static_cast<char>(type[0] - 'a' + 'A');
+    if (request.type == FilterType::Chebyshev)
+        type += " " + Shortest(request.rippleDb) + " dB";
     return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz)
         + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
 }

@@ -1,5 +1,6 @@
 #include "FilterRun.h"
 
+#include "ComputedPrototypes.h"
 #include "DesignTable.h"
 #include "LowQWarning.h"
 #include "MeasuredFigures.h"
@@ -30,6 +31,13 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
         run.problem = RunProblem{RunProblemKind::Usage, 0,
                                  "a ladder takes 2 to 16 crystals; the table gives "
                                      + std::to_string(count) + " sound ones"};
+        return run;
+    }
+    if (IsComputed(request.type) && count > static_cast<std::size_t>(GreatestComputedOrder)) {
+        run.problem = RunProblem{RunProblemKind::Usage, 0,
+                                 std::string("--type=") + FilterTypeName(request.type)
+                                     + " takes 2 to 12 poles; the table gives " + std::to_string(count)
+                                     + " sound crystals"};
         return run;
     }
     const bool c0Column = table.header.Kind() == sets::TableKind::Motional
