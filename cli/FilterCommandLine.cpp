@@ -3,6 +3,7 @@
 #include "OptionNumbers.h"
 
 #include "filter/ComputedPrototypes.h"
+#include "filter/Predistortion.h"
 
 #include <string_view>
 #include <vector>
@@ -119,6 +120,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
                 return wrong("--group takes a whole number, 1 or more");
             result.group = *group;
             groupGiven = true;
+        } else if (argument == "--predistort") {
+            result.request.predistort = true;
         } else if (argument == "--fit") {
             result.fit = true;
         } else if (argument == "--json") {
@@ -202,6 +205,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     if (edgesGiven && result.request.edges == filter::BandEdges::Ripple
         && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
+    if (result.request.predistort && !filter::CanPredistort(result.request.type))
+        return wrong("--predistort needs --type=chebyshev or --type=butterworth");
     if (result.poles && filter::IsComputed(result.request.type)
         && *result.poles > static_cast<std::size_t>(filter::GreatestComputedOrder))
         return wrong(std::string("--type=") + filter::FilterTypeName(result.request.type)

@@ -28,14 +28,37 @@ public:
     Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
         : crystals_(crystals),
           request_(request),
-          bandwidth_(bandwidthHz),
-          prototype_(ThreeDbPrototype(request.type, static_cast<int>(crystals.size()),
-                                      request.rippleDb)),
-          couplings_(request.edges == BandEdges::ThreeDb
-                         ? prototype_.couplings
-                         : PrototypeCouplings(request.type, static_cast<int>(crystals.size()),
-                                              request.rippleDb, request.edges))
-    {}
+          bandwidth_(bandwidthHz)
+    {
+        const int poles = static_cast<int>(crystals.size());
+        prototype_ = ThreeDbPrototype(request.type, poles, request.rippleDb);
+        couplings_ = request.edges == BandEdges::ThreeDb
+            ? prototype_.couplings
+            : PrototypeCouplings(request.type, poles, request.rippleDb, request.edges);
+        if (request.predistort && CanPredistort(request.type))
+            Predistort(poles);
+    }
+
+    // The prototype for the crystals' loss at this band, or the ordinary
+    // one when their Q is too low for any.
+    void Predistort(int poles)
+    {
+        const bool ripple = request_.edges == BandEdges::Ripple;
+        const double widen = ripple ? HalfPowerWidth(poles, request_.rippleDb) : 1;
+        const auto predistorted =
+            filter::Predistort(request_.type, poles, request_.rippleDb,
+                               CrystalDissipation(crystals_, request_.unloadedQ, bandwidth_ * widen));
+        predistortion_ = predistorted.figures;
+        if (!predistorted.figures.applied)
+            return;
+        prototype_ = predistorted.prototype;
+        // Normalised to the ripple band, the reactive elements are 1/W3 of
+        // the 3 dB band's.
+        auto g = prototype_.g;
+        for (int i = 1; i <= poles; ++i)
+            g[i] /= widen;
+        couplings_ = ripple ? CouplingsOf(g) : prototype_.couplings;
+    }
 
     MeshLoads Loads(double hz) const
     {
@@ -141,6 +164,7 @@ public:
         }
         ladder.endOhm = loads.endOhm;
         ladder.prototype = prototype_;
+        ladder.predistortion = predistortion_;
         if (request_.terminationOhm) {
             const double r0 = *request_.terminationOhm;
             for (int end = 0; end < 2; ++end) {
@@ -170,6 +194,7 @@ private:
     double bandwidth_;
     PrototypeValues prototype_;
     Couplings couplings_;
+    std::optional<PredistortionFigures> predistortion_;
 };
 
 DesignFailure TerminationBelow(double terminationOhm, double endOhm)

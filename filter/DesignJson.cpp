@@ -15,6 +15,17 @@ std::string PicoFarad(const std::optional<double>& farad)
     return farad ? Shortest(*farad * 1e12) : "null";
 }
 
+// , "predistortion": {...} when it was asked.
+std::string PredistortionJson(const FilterDesign& design)
+{
+    const auto& p = design.ladder.predistortion;
+    if (!p)
+        return "";
+    return ", \"predistortion\": {\"dissipation\": " + Shortest(p->dissipation) + ", \"limit\": "
+        + Shortest(p->limit) + ", \"applied\": " + (p->applied ? "true" : "false")
+        + ", \"flat_loss_dB\": " + (p->applied ? Shortest(p->flatLossDb) : std::string("null")) + '}';
+}
+
 }  // namespace
 
 std::string DesignJson(const FilterDesign& design)
@@ -42,7 +53,7 @@ std::string DesignJson(const FilterDesign& design)
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
         + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
-        + ", \"prototype\": " + PrototypeJson(ladder.prototype)
+        + PredistortionJson(design) + ", \"prototype\": " + PrototypeJson(ladder.prototype)
         + ", \"simulated\": " + SimulatedJson(design) + '}';
 }
 

@@ -1,6 +1,7 @@
 #include "DesignTable.h"
 
 #include "OneLine.h"
+#include "PredistortionShape.h"
 #include "Shortest.h"
 #include "TextColumns.h"
 
@@ -63,6 +64,17 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
                                + " pF (port 2)"});
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
+    if (const auto& p = ladder.predistortion) {
+        std::string line = "dissipation " + Shortest(p->dissipation) + " of a limit " + Shortest(p->limit);
+        if (!p->applied)
+            line += ": the Q is too low for any, the ordinary design is given";
+        else
+            line += ", flat loss " + Shortest(p->flatLossDb) + " dB";
+        if (p->applied && !p->WithinHalf())
+            line += "; beyond half the limit the ripple departs "
+                + Signed(DepartureOf(design, request).rippleDb) + " dB from the asked";
+        figures.push_back({"predistortion", line});
+    }
     const bool ownLoss = std::any_of(
         design.circuit.crystals.begin(), design.circuit.crystals.end(), [](const CrystalElements& c) {
             return c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;

@@ -4,6 +4,7 @@
 #include "DesignTable.h"
 #include "LowQWarning.h"
 #include "MeasuredFigures.h"
+#include "PredistortionShape.h"
 #include "Touchstone.h"
 
 namespace filter {
@@ -63,6 +64,8 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
         return run;
     }
     run.design = std::move(std::get<FilterDesign>(result));
+    if (auto warning = PredistortionWarning(*run.design, request))
+        run.warnings.push_back(std::move(*warning));
     if (auto warning = LowQWarning(*run.design, request))
         run.warnings.push_back(std::move(*warning));
 

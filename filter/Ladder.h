@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Crystal.h"
+#include "Predistortion.h"
 #include "Prototype.h"
 
 #include <array>
@@ -25,6 +26,7 @@ struct Ladder {
     double sourceOhm = 0;
     double loadOhm = 0;
     PrototypeValues prototype;  // what the couplings came from, normalised to the 3 dB band
+    std::optional<PredistortionFigures> predistortion;  // when asked
 
     int Poles() const { return static_cast<int>(crystals.size()); }
 };
