@@ -1,0 +1,101 @@
+// The view of the filter's design: its title, warnings, meshes, couplings
+// and figures, the response plot, and the design's downloads (JSON,
+// netlist, response plot).
+
+addView({
+  show(result) {
+    showFilter(result.filter);
+  },
+  language(result) {
+    showFilter(result ? result.filter : null);
+  },
+});
+
+function showFilter(filter) {
+  const design = byId('design');
+  const body = byId('design-body');
+  const warnings = byId('design-warnings');
+  const f = state.filter;
+  if (unchanged(design, [state.language, filter && [filter.ok, filter.message, filter.warnings, filter.title, filter.json, filter.responseSvg],
+    f.bandwidth, f.ripple, f.type])) {
+    if (filter && !filter.ok)
+      setText(byId('filter-problem'), filter.message);
+    return;
+  }
+  body.textContent = '';
+  warnings.textContent = '';
+  const hasDesign = !!(filter && filter.ok);
+  for (const id of ['save-json', 'save-netlist', 'save-response-plot'])
+    byId(id).disabled = !hasDesign;
+  if (!hasDesign)
+    showSvg(byId('response-plot'), '');
+  if (!filter) {
+    setText(byId('design-title'), t().noFilter);
+    return;
+  }
+  for (const warning of filter.warnings || []) {
+    const item = document.createElement('li');
+    item.textContent = warning;
+    warnings.append(item);
+  }
+  if (!filter.ok) {
+    setText(byId('design-title'), '');
+    setText(byId('filter-problem'), filter.message);
+    return;
+  }
+  setText(byId('design-title'), filter.title);
+  const d = filter.design;
+  const texts = t();
+  const u = texts.units;
+  const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
+    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, Readable.cell(crystal.Ld_mH, 'mH'), Readable.cell(crystal.Fo_kHz, 'kHz'),
+      Readable.cell(crystal.C0_pF, 'pF'), d.tuning_pF[index] === null ? texts.none : Readable.cell(d.tuning_pF[index], 'pF')]));
+  meshes.id = 'meshes';
+  const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
+    d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, Readable.cell(value, 'pF')]));
+  couplings.id = 'couplings';
+  for (const part of [meshes, couplings]) {
+    const wrap = document.createElement('div');
+    wrap.className = 'table-scroll';
+    wrap.append(part);
+    body.append(wrap);
+  }
+  const last = d.crystals.length;
+  // A figure's value: its texts, and its numbers each rounded with the
+  // exact value on hover and on copy.
+  const number = (value, kind) => Readable.span(value, kind);
+  const figures = [
+    [texts.meshFrequency, number(d.mesh_kHz, 'kHz'), ` ${u.kHz}`],
+    [texts.designBandwidth, number(d.design_bandwidth_Hz, 'Hz'), ` ${u.Hz}`],
+    [texts.endResistance, number(d.end_ohm[0], 'ohm'), ` ${u.ohm} (${texts.mesh} 1), `, number(d.end_ohm[1], 'ohm'), ` ${u.ohm} (${texts.mesh} ${last})`],
+    [texts.sourceLoad, number(d.source_ohm, 'ohm'), ` ${u.ohm}, `, number(d.load_ohm, 'ohm'), ` ${u.ohm}`],
+  ];
+  const shunts = (d.shunt_pF || []).flatMap((value, index) => [index ? ', ' : '', ...(value === null ? [texts.none] : [number(value, 'pF'), ` ${u.pF}`])]);
+  if (shunts.length)
+    figures.push([texts.shunt, ...shunts]);
+  figures.push(
+    [`${texts.simulated}: ${texts.simBandwidth}`, number(d.simulated.bandwidth_Hz, 'Hz'), ` ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
+    [`${texts.simulated}: ${texts.simCentre}`, number(d.simulated.centre_kHz, 'kHz'), ` ${u.kHz} (fd `, number(d.mesh_kHz, 'kHz'), ` ${u.kHz})`],
+    [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+    [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`]);
+  const list = document.createElement('dl');
+  list.className = 'figures';
+  for (const [name, ...value] of figures) {
+    const dt = document.createElement('dt');
+    dt.textContent = name;
+    const dd = document.createElement('dd');
+    dd.append(...value);
+    list.append(dt, dd);
+  }
+  body.prepend(list);
+  showSvg(byId('response-plot'), filter.responseSvg);
+  design.hidden = false;
+}
+
+const withDesign = (use) => (result) => {
+  if (result.filter && result.filter.ok)
+    use(result.filter);
+};
+byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.json, 'design.json', 'application/json'))));
+byId('save-netlist').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.spice, 'filter.cir', 'text/plain'))));
+byId('save-response-plot').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.responseSvg, 'response-plot.svg', 'image/svg+xml'))));
