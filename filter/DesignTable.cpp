@@ -70,9 +70,9 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
             line += ": the Q is too low for any, the ordinary design is given";
         else
             line += ", flat loss " + Shortest(p->flatLossDb) + " dB";
-        if (p->applied && !p->WithinHalf())
-            line += "; beyond half the limit the ripple departs "
-                + Signed(DepartureOf(design, request).rippleDb) + " dB from the asked";
+        if (p->applied)
+            line += "; the lossy ripple departs " + Signed(DepartureOf(design, request).rippleDb)
+                + " dB from the asked" + (p->WithinHalf() ? "" : ", beyond half the limit");
         figures.push_back({"predistortion", line});
     }
     const bool ownLoss = std::any_of(

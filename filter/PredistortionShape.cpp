@@ -32,11 +32,12 @@ std::optional<std::string> PredistortionWarning(const FilterDesign& design, cons
     const auto departure = DepartureOf(design, request);
     if (departure.Holds())
         return std::nullopt;
-    return "warning: predistorted near its limit (dissipation " + Shortest(predistortion->dissipation)
-        + " of " + Shortest(predistortion->limit) + "), the lossy response departs from the asked shape: "
-        + "the ripple by " + Signed(departure.rippleDb) + " dB, the 3 dB band by "
-        + Signed(departure.bandPercent)
-        + " %; the crystals' C0 makes the loss rise across the band, which no shift of the poles removes";
+    return "warning: predistorted for a dissipation of " + Shortest(predistortion->dissipation)
+        + " (the limit " + Shortest(predistortion->limit)
+        + "), the lossy response departs from the asked shape: the ripple by "
+        + Signed(departure.rippleDb) + " dB, the 3 dB band by " + Signed(departure.bandPercent)
+        + " %; the crystals' C0 makes the loss rise across the band, which no shift of the poles "
+          "removes (nearer the limit, and with a larger C0 / Qu, the more)";
 }
 
 }  // namespace filter
