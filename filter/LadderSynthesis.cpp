@@ -151,9 +151,10 @@ std::vector<double> LadderG(const WidePolynomial& d, const ReflectionZeros& zero
         const Wide element = a.back() / b.back();
         g.push_back(element.Value());
         if (step + 1 == n) {
-            // (a0 + a1 s) / b0: the last element and the load, a0 / b0 an
-            // admittance after a shunt element (even n), as g(n+1) is not.
-            g.push_back((n % 2 ? a.front() / b.front() : b.front() / a.front()).Value());
+            // (a0 + a1 s) / b0: the last element and the load a0 / b0, an
+            // impedance after a series element and an admittance after a
+            // shunt one; g(n+1) is the other way round.
+            g.push_back((b.front() / a.front()).Value());
             break;
         }
         // a - element s b, of degree below b's.

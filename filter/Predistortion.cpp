@@ -115,6 +115,15 @@ Predistorted Predistort(FilterType type, int poles, double rippleDb, double diss
     const WidePolynomial d = PolynomialOfRoots(moved, Wide(1));
     const WidePolynomial e = SquaredMagnitude(d);
     const Least peak = LeastOf(e);  // the transmission's peak, scaled to 1
+    result.figures.applied = true;
+    result.figures.flatLossDb = 10 * calc::portable::Log10((target.value / peak.value).Value());
+    if (dissipation < NegligibleDissipation) {
+        // The Chebyshev's equal ripple peaks touch a lossless match all but
+        // together there: the moved prototype is the ordinary one to far
+        // below a hundredth of a dB, and the ordinary one is exact.
+        result.prototype = ThreeDbPrototype(type, poles, rippleDb);
+        return result;
+    }
     WidePolynomial p = e;
     p[0] -= peak.value;
     ReflectionZeros zeros;
@@ -127,8 +136,6 @@ Predistorted Predistort(FilterType type, int poles, double rippleDb, double diss
     }
     result.prototype.g = LadderG(d, zeros);
     result.prototype.couplings = CouplingsOf(result.prototype.g);
-    result.figures.applied = true;
-    result.figures.flatLossDb = 10 * calc::portable::Log10((target.value / peak.value).Value());
     return result;
 }
 

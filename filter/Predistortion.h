@@ -43,6 +43,9 @@ struct Predistorted {
     PredistortionFigures figures;
 };
 
+// Below this the ordinary prototype stands for the moved one.
+inline constexpr double NegligibleDissipation = 1e-5;
+
 Predistorted Predistort(FilterType type, int poles, double rippleDb, double dissipation);
 
 }  // namespace filter

@@ -114,7 +114,7 @@ std::vector<Real> Cauer(const Coefficients& d, Coefficients n)
             a[i] -= element * b[i - 1];
         a.pop_back();
         if (step + 1 == order) {
-            g.push_back(order % 2 ? a[0] / b[0] : b[0] / a[0]);
+            g.push_back(b[0] / a[0]);
             break;
         }
         a.pop_back();
