@@ -26,9 +26,7 @@ struct MeshLoads {
 class Designer {
 public:
     Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
-        : crystals_(crystals),
-          request_(request),
-          bandwidth_(bandwidthHz)
+        : crystals_(crystals), request_(request), bandwidth_(bandwidthHz)
     {
         const int poles = static_cast<int>(crystals.size());
         prototype_ = ThreeDbPrototype(request.type, poles, request.rippleDb);

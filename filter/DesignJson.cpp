@@ -21,8 +21,8 @@ std::string PredistortionJson(const FilterDesign& design)
     const auto& p = design.ladder.predistortion;
     if (!p)
         return "";
-    return ", \"predistortion\": {\"dissipation\": " + Shortest(p->dissipation) + ", \"limit\": "
-        + Shortest(p->limit) + ", \"applied\": " + (p->applied ? "true" : "false")
+    return ", \"predistortion\": {\"dissipation\": " + Shortest(p->dissipation)
+        + ", \"limit\": " + Shortest(p->limit) + ", \"applied\": " + (p->applied ? "true" : "false")
         + ", \"flat_loss_dB\": " + (p->applied ? Shortest(p->flatLossDb) : std::string("null")) + '}';
 }
 
@@ -61,8 +61,8 @@ std::string PrototypeJson(const PrototypeValues& prototype)
 {
     const auto number = [](double value) { return Shortest(value); };
     const Couplings& c = prototype.couplings;
-    return "{\"g\": " + List(prototype.g, number) + ", \"q\": [" + Shortest(c.q1) + ", "
-        + Shortest(c.qn) + "], \"k\": " + List(c.k, number) + '}';
+    return "{\"g\": " + List(prototype.g, number) + ", \"q\": [" + Shortest(c.q1) + ", " + Shortest(c.qn)
+        + "], \"k\": " + List(c.k, number) + '}';
 }
 
 std::string SimulatedJson(const FilterDesign& design)

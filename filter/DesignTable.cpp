@@ -65,7 +65,8 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
     if (const auto& p = ladder.predistortion) {
-        std::string line = "dissipation " + Shortest(p->dissipation) + " of a limit " + Shortest(p->limit);
+        std::string line =
+            "dissipation " + Shortest(p->dissipation) + " of a limit " + Shortest(p->limit);
         if (!p->applied)
             line += ": the Q is too low for any, the ordinary design is given";
         else

@@ -41,8 +41,7 @@ WidePolynomial Sum(const WidePolynomial& a, const WidePolynomial& b, double sign
 // N(s): sqrt(leading) s^m (s^2 + x1) (s^2 + x2) ... (s - z1) (s - z2) ...
 WidePolynomial ReflectionNumerator(const ReflectionZeros& zeros)
 {
-    WidePolynomial n =
-        PolynomialOfRoots(LeftHalfPlaneRoots(zeros.rest), Sqrt(zeros.rest.back()));
+    WidePolynomial n = PolynomialOfRoots(LeftHalfPlaneRoots(zeros.rest), Sqrt(zeros.rest.back()));
     for (const Wide& x : zeros.onAxis)
         n = Product(n, {x, 0, 1});
     n.insert(n.begin(), zeros.atOrigin, Wide(0));

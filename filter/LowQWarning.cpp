@@ -45,7 +45,8 @@ std::optional<std::string> LowQWarning(const FilterDesign& design, const Request
 {
     // A predistorted ladder is lossy by design: its shape is checked
     // against the asked one instead (PredistortionShape.h).
-    if (Lossless(design.circuit) || (design.ladder.predistortion && design.ladder.predistortion->applied))
+    if (Lossless(design.circuit)
+        || (design.ladder.predistortion && design.ladder.predistortion->applied))
         return std::nullopt;
     const double rounding = LossRounding(design, request);
     const double loss = design.figures.lossDb;

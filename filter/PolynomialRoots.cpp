@@ -36,9 +36,8 @@ double Size(const Root& z) { return std::sqrt(std::norm(z)); }
 std::vector<Root> StartingPoints(const Polynomial& p)
 {
     const int n = static_cast<int>(p.size()) - 1;
-    const double radius = p.front() == 0
-        ? 1
-        : calc::portable::Pow(std::fabs(p.front() / p.back()), 1.0 / n);
+    const double radius =
+        p.front() == 0 ? 1 : calc::portable::Pow(std::fabs(p.front() / p.back()), 1.0 / n);
     std::vector<Root> z;
     for (int k = 0; k < n; ++k) {
         const double angle = 2 * std::numbers::pi * k / n + 0.4;

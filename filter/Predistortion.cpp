@@ -84,7 +84,8 @@ double CrystalDissipation(const std::vector<Crystal>& crystals, std::optional<do
 {
     double sum = 0;
     for (const auto& crystal : crystals)
-        sum += LossOf(crystal, unloadedQ).ohm / (2 * std::numbers::pi * crystal.Inductance() * threeDbBandwidthHz);
+        sum += LossOf(crystal, unloadedQ).ohm
+            / (2 * std::numbers::pi * crystal.Inductance() * threeDbBandwidthHz);
     return sum / static_cast<double>(crystals.size());
 }
 

@@ -27,8 +27,7 @@ std::optional<std::string> PredistortionWarning(const FilterDesign& design, cons
     if (!predistortion->applied)
         return "warning: the crystals' Q is too low for any predistortion: their dissipation "
             + Shortest(predistortion->dissipation) + " reaches the limit "
-            + Shortest(predistortion->limit)
-            + " of this order and band; the ordinary design is given";
+            + Shortest(predistortion->limit) + " of this order and band; the ordinary design is given";
     const auto departure = DepartureOf(design, request);
     if (departure.Holds())
         return std::nullopt;

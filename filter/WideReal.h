@@ -75,7 +75,10 @@ inline Wide operator/(const Wide& a, const Wide& b)
 }
 inline Wide& operator+=(Wide& a, const Wide& b) { return a = a + b; }
 inline Wide& operator-=(Wide& a, const Wide& b) { return a = a - b; }
-inline bool operator<(const Wide& a, const Wide& b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
+inline bool operator<(const Wide& a, const Wide& b)
+{
+    return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
+}
 
 inline Wide Sqrt(const Wide& a)
 {
@@ -91,8 +94,14 @@ struct WideComplex {
     Wide im;
 };
 
-inline WideComplex operator+(const WideComplex& a, const WideComplex& b) { return {a.re + b.re, a.im + b.im}; }
-inline WideComplex operator-(const WideComplex& a, const WideComplex& b) { return {a.re - b.re, a.im - b.im}; }
+inline WideComplex operator+(const WideComplex& a, const WideComplex& b)
+{
+    return {a.re + b.re, a.im + b.im};
+}
+inline WideComplex operator-(const WideComplex& a, const WideComplex& b)
+{
+    return {a.re - b.re, a.im - b.im};
+}
 inline WideComplex operator*(const WideComplex& a, const WideComplex& b)
 {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};

@@ -182,8 +182,8 @@ TEST(ComputedPrototype, AgreesWithASecondRoute)
 {
     for (int n = 2; n <= 7; ++n) {
         ExpectClose(filter::GaussianG(n), FromSquaredMagnitude(Gaussian(n), 1), "gaussian", n, 1e-9);
-        ExpectClose(filter::BesselG(n), FromSquaredMagnitude(BesselSquaredMagnitude(n), 1), "bessel",
-                    n, 1e-9);
+        ExpectClose(filter::BesselG(n), FromSquaredMagnitude(BesselSquaredMagnitude(n), 1), "bessel", n,
+                    1e-9);
         Coefficients e = PublishedL[n - 2];
         e[0] = 1;
         ExpectClose(filter::LegendreG(n), FromSquaredMagnitude(e, n % 2 ? 1 : 2), "legendre", n, 1e-9);
@@ -245,10 +245,12 @@ TEST(ComputedPrototype, SynthesisGivesTheClosedFormsUpToTwelvePoles)
 
         const double ripple = 0.1;
         const double epsilonSquared = calc::portable::Pow(10.0, ripple / 10) - 1;
-        filter::ReflectionZeros chebyshev{n % 2, {}, {filter::Wide(epsilonSquared * std::pow(4.0, n - 1))}};
+        filter::ReflectionZeros chebyshev{
+            n % 2, {}, {filter::Wide(epsilonSquared * std::pow(4.0, n - 1))}};
         filter::WidePolynomial p{chebyshev.rest};
         for (int k = 1; k <= n / 2; ++k) {
-            const double zero = calc::portable::Sin((2 * k - 1) * std::numbers::pi / (2 * n) + std::numbers::pi / 2);
+            const double zero =
+                calc::portable::Sin((2 * k - 1) * std::numbers::pi / (2 * n) + std::numbers::pi / 2);
             chebyshev.onAxis.push_back(zero * zero);
             p = filter::Product(p, {filter::Wide(-zero * zero), 1});
             p = filter::Product(p, {filter::Wide(-zero * zero), 1});
@@ -264,7 +266,8 @@ TEST(ComputedPrototype, SynthesisGivesTheClosedFormsUpToTwelvePoles)
 
 TEST(ComputedPrototype, CouplingsFollowFromTheGValues)
 {
-    for (auto type : {filter::FilterType::Gaussian, filter::FilterType::Bessel, filter::FilterType::Legendre}) {
+    for (auto type :
+         {filter::FilterType::Gaussian, filter::FilterType::Bessel, filter::FilterType::Legendre}) {
         for (int n : {2, 5, 12}) {
             const auto prototype = filter::ThreeDbPrototype(type, n, 0);
             const auto& g = prototype.g;

@@ -14,7 +14,8 @@ namespace {
 using filter::BandEdges;
 using filter::FilterType;
 
-filter::FilterDesign Designed(const std::vector<filter::Crystal>& crystals, const filter::Request& request)
+filter::FilterDesign Designed(const std::vector<filter::Crystal>& crystals,
+                              const filter::Request& request)
 {
     auto result = filter::DesignFilter(crystals, request, true);
     EXPECT_TRUE(std::holds_alternative<filter::FilterDesign>(result));
@@ -43,10 +44,12 @@ TEST(Shape, GaussianAndBesselDelayIsFlatterThanChebyshevAndLegendreIsMonotonic)
         const auto& band = design.asked;
         double largestRise = 0;
         for (double side : {-1.0, 1.0}) {
-            double lowest = filter::InsertionLossDb(filter::MeshTransmission(design.circuit, band.Centre()));
+            double lowest =
+                filter::InsertionLossDb(filter::MeshTransmission(design.circuit, band.Centre()));
             for (int i = 0; i <= 400; ++i) {
                 const double hz = band.Centre() + side * band.Width() / 2 * i / 400;
-                const double loss = filter::InsertionLossDb(filter::MeshTransmission(design.circuit, hz));
+                const double loss =
+                    filter::InsertionLossDb(filter::MeshTransmission(design.circuit, hz));
                 largestRise = std::max(largestRise, lowest - loss);
                 lowest = std::max(lowest, loss);
             }
@@ -62,7 +65,8 @@ TEST(Shape, GaussianAndBesselDelayIsFlatterThanChebyshevAndLegendreIsMonotonic)
 // the simulation shows.
 TEST(Shape, PredistortedLossyLadderHoldsTheAskedShape)
 {
-    for (auto [type, ripple] : {std::pair{FilterType::Chebyshev, 0.1}, std::pair{FilterType::Butterworth, 0.0}}) {
+    for (auto [type, ripple] :
+         {std::pair{FilterType::Chebyshev, 0.1}, std::pair{FilterType::Butterworth, 0.0}}) {
         for (int poles : {4, 6, 8}) {
             const auto crystals = cases::Crystals(cases::Groups[0], poles, 0);
             const double limit = filter::PredistortionLimit(type, poles, ripple);
@@ -81,7 +85,8 @@ TEST(Shape, PredistortedLossyLadderHoldsTheAskedShape)
 
             // Without predistortion the same loss rounds the shape.
             request.predistort = false;
-            const auto plain = std::get<filter::FilterDesign>(filter::DesignFilter(crystals, request, false));
+            const auto plain =
+                std::get<filter::FilterDesign>(filter::DesignFilter(crystals, request, false));
             EXPECT_GT(std::fabs(filter::DepartureOf(plain, request).bandPercent), 1) << poles;
         }
     }
