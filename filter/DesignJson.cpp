@@ -24,6 +24,17 @@ std::string QerJson(const Ladder& ladder)
         + ", \"ripple_dB\": " + Shortest(ladder.qer->rippleDb) + '}';
 }
 
+// , "predistortion": {...} when it was asked.
+std::string PredistortionJson(const FilterDesign& design)
+{
+    const auto& p = design.ladder.predistortion;
+    if (!p)
+        return "";
+    return ", \"predistortion\": {\"dissipation\": " + Shortest(p->dissipation)
+        + ", \"limit\": " + Shortest(p->limit) + ", \"applied\": " + (p->applied ? "true" : "false")
+        + ", \"flat_loss_dB\": " + (p->applied ? Shortest(p->flatLossDb) : std::string("null")) + '}';
+}
+
 }  // namespace
 
 std::string DesignJson(const FilterDesign& design)
@@ -58,7 +69,16 @@ std::string DesignJson(const FilterDesign& design)
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
         + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + PredistortionJson(design) + ", \"prototype\": " + PrototypeJson(ladder.prototype)
         + QerJson(ladder) + ", \"simulated\": " + SimulatedJson(design) + '}';
+}
+
+std::string PrototypeJson(const PrototypeValues& prototype)
+{
+    const auto number = [](double value) { return Shortest(value); };
+    const Couplings& c = prototype.couplings;
+    return "{\"g\": " + List(prototype.g, number) + ", \"q\": [" + Shortest(c.q1) + ", " + Shortest(c.qn)
+        + "], \"k\": " + List(c.k, number) + '}';
 }
 
 std::string SimulatedJson(const FilterDesign& design)

@@ -1,6 +1,7 @@
 #include "DesignTable.h"
 
 #include "OneLine.h"
+#include "PredistortionShape.h"
 #include "Shortest.h"
 #include "TextColumns.h"
 
@@ -17,10 +18,13 @@ std::string PicoFarad(const std::optional<double>& farad)
 
 std::string DescribeRequest(const Request& request, int poles)
 {
-    std::string type = request.type == FilterType::Butterworth ? "Butterworth"
-        : request.type == FilterType::Cohn                     ? "Cohn"
-        : request.type == FilterType::Qer                      ? "QER"
-                                          : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    // The names of people capitalised; QER is an initialism.
+    std::string type = FilterTypeName(request.type);
+    type[0] = static_cast<char>(type[0] - 'a' + 'A');
+    if (request.type == FilterType::Qer)
+        type = "QER";
+    if (request.type == FilterType::Chebyshev)
+        type += " " + Shortest(request.rippleDb) + " dB";
     const std::string crystals =
         request.type == FilterType::Qer ? " (" + std::to_string(poles + 2) + " crystals)" : "";
     return type + ", " + std::to_string(poles) + " poles" + crystals + ", "
@@ -77,6 +81,18 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         figures.push_back({"QER prototype",
                            "k " + Shortest(ladder.qer->k) + ", q " + Shortest(ladder.qer->q)
                                + ", least ripple " + Shortest(ladder.qer->rippleDb) + " dB"});
+    if (const auto& p = ladder.predistortion) {
+        std::string line =
+            "dissipation " + Shortest(p->dissipation) + " of a limit " + Shortest(p->limit);
+        if (!p->applied)
+            line += ": the Q is too low for any, the ordinary design is given";
+        else
+            line += ", flat loss " + Shortest(p->flatLossDb) + " dB";
+        if (p->applied)
+            line += "; the lossy ripple departs " + Signed(DepartureOf(design, request).rippleDb)
+                + " dB from the asked" + (p->WithinHalf() ? "" : ", beyond half the limit");
+        figures.push_back({"predistortion", line});
+    }
     bool ownLoss = false;
     ForEachCrystal(design.circuit, [&](const CrystalElements& c) {
         ownLoss = ownLoss || c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;

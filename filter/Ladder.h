@@ -6,6 +6,8 @@
 #pragma once
 
 #include "Crystal.h"
+#include "Predistortion.h"
+#include "Prototype.h"
 #include "QerPrototype.h"
 
 #include <array>
@@ -27,6 +29,8 @@ struct Ladder {
     double loadOhm = 0;
     std::vector<std::optional<Crystal>> partner;  // in parallel with a mesh's crystal; empty for none
     std::optional<QerShape> qer;                  // the prototype of a QER ladder
+    PrototypeValues prototype;  // what the couplings came from, normalised to the 3 dB band
+    std::optional<PredistortionFigures> predistortion;  // when asked
 
     const Crystal* PartnerOf(std::size_t mesh) const
     {

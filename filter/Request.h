@@ -14,6 +14,7 @@ struct Request {
     BandEdges edges = BandEdges::ThreeDb;
     std::optional<double> terminationOhm;  // match both ends to this with a shunt capacitor
     std::optional<double> unloadedQ;       // crystal loss in the simulation only
+    bool predistort = false;               // Chebyshev and Butterworth: designed for the loss
 };
 
 }  // namespace filter

@@ -422,10 +422,29 @@ class MatchingAndFilter(WorkbenchTest):
         self.assertFalse(self.named('Ripple (dB)', 'input').is_enabled())
         options = [f'--separator={self.decimal}', '--bandwidth=2400', '--type=qer', '--poles=6']
         expected, _ = ldfo_calc('filter', '--json', *options, path)
+        self.assertIn(b'"prototype": {', expected)
         self.assert_same_design(self.download('Save design (JSON)'), expected)
         rows = self.named('Meshes', 'table').find_elements('css selector', 'tbody tr')
         self.assertEqual(len(rows), 8)
         self.assertEqual([row.find_elements('css selector', 'td')[0].text for row in rows][:2], ['1', '1'])
+
+    def test_computed_and_predistorted_designs_are_ldfo_calc_filter(self):
+        path = self.open_twelve()
+        self.type_field('Group size', '6')
+        self.type_field('Bandwidth (Hz)', '1000')
+        self.type_field('Qu', '150000')
+        options = [f'--separator={self.decimal}', '--bandwidth=1000', '--poles=6', '--qu=150000']
+        for kind in ['gaussian', 'bessel', 'legendre']:
+            self.named('Type', 'select').send_keys(kind)
+            self.settle()
+            expected, _ = ldfo_calc('filter', '--json', f'--type={kind}', *options, path)
+            self.assert_same_design(self.download('Save design (JSON)'), expected)
+        self.named('Type', 'select').send_keys('chebyshev')
+        self.named('Predistort', 'input').click()
+        self.settle()
+        expected, _ = ldfo_calc('filter', '--json', '--predistort', *options, path)
+        self.assertIn(b'"predistortion": {', expected)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
 
     def test_axe_finds_no_violation(self):
         self.open_twelve()

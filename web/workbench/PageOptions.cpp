@@ -96,6 +96,8 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
     }
     if (filter.fit)
         arguments.Add("--fit");
+    if (filter.predistort)
+        arguments.Add("--predistort");
     const auto argv = arguments.Argv();
     return cli::ParseFilterCommandLine(arguments.Count(), argv.data());
 }

@@ -292,6 +292,7 @@ FilterTexts FilterOf(const val& object)
                       Text(object, "qu"),        Text(object, "termination"),
                       Text(object, "c0"),        false};
     texts.fit = object["fit"].isTrue();
+    texts.predistort = object["predistort"].isTrue();
     return texts;
 }
 

@@ -49,6 +49,7 @@ function showOptions() {
       byId(id).value = state[part][key];
   }
   byId('filter-fit').checked = state.filter.fit;
+  byId('filter-predistort').checked = state.filter.predistort === true;
   byId('filter-ripple').disabled = state.filter.type !== 'chebyshev';
   refreshGroupChoice(lastResult ? lastResult.groups : null);
 }
@@ -67,8 +68,10 @@ for (const [id, part, key] of OPTIONS) {
   });
   element.addEventListener('change', persistNow);
 }
-byId('filter-fit').addEventListener('change', (event) => {
-  state.filter.fit = event.target.checked;
-  persistNow();
-  changed();
-});
+for (const [id, key] of [['filter-fit', 'fit'], ['filter-predistort', 'predistort']]) {
+  byId(id).addEventListener('change', (event) => {
+    state.filter[key] = event.target.checked;
+    persistNow();
+    changed();
+  });
+}
