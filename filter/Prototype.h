@@ -11,10 +11,9 @@ enum class FilterType { Chebyshev, Butterworth, Cohn, Qer, Gaussian, Bessel, Leg
 
 // The name --type gives it: "chebyshev", "butterworth", ...
 const char* FilterTypeName(FilterType type);
-inline constexpr FilterType AllFilterTypes[] = {FilterType::Chebyshev, FilterType::Butterworth,
-                                                FilterType::Cohn,      FilterType::Qer,
-                                                FilterType::Gaussian,  FilterType::Bessel,
-                                                FilterType::Legendre};
+inline constexpr FilterType AllFilterTypes[] = {
+    FilterType::Chebyshev, FilterType::Butterworth, FilterType::Cohn,    FilterType::Qer,
+    FilterType::Gaussian,  FilterType::Bessel,      FilterType::Legendre};
 
 // The types computed by the ladder synthesis, for 2 to 12 poles.
 bool IsComputed(FilterType type);
