@@ -106,6 +106,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             result.request.terminationOhm = Positive(value("--termination="));
             if (!result.request.terminationOhm)
                 return wrong("--termination takes a resistance in ohms above 0");
+        } else if (argument.starts_with("--system=")) {
+            result.request.systemOhm = Positive(value("--system="));
+            if (!result.request.systemOhm)
+                return wrong("--system takes a resistance in ohms above 0");
         } else if (argument.starts_with("--poles=")) {
             result.poles = WholeNumber(value("--poles="), 2, 16);
             if (!result.poles)

@@ -1,5 +1,6 @@
 #include "DesignTable.h"
 
+#include "MatchingReport.h"
 #include "OneLine.h"
 #include "Shortest.h"
 #include "TextColumns.h"
@@ -21,7 +22,8 @@ std::string DescribeRequest(const Request& request, int poles)
         : request.type == FilterType::Cohn                     ? "Cohn"
                                            : "Chebyshev " + Shortest(request.rippleDb) + " dB";
     return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz)
-        + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+        + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points")
+        + (request.systemOhm ? ", matched to " + Shortest(*request.systemOhm) + " Ω" : "");
 }
 
 std::string DesignTable(const FilterDesign& design, const Request& request)
@@ -48,6 +50,7 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         couplings.push_back(
             {std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
     text += Columns(couplings) + '\n';
+    text += MatchingTable(ladder);
 
     std::vector<Row> figures{
         {"mesh frequency fd", Shortest(ladder.meshHz / 1000) + " kHz"},
@@ -60,6 +63,8 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         figures.push_back({"shunt Cp",
                            PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1])
                                + " pF (port 2)"});
+    for (auto& row : MatchingRows(ladder))
+        figures.push_back(std::move(row));
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
     const bool ownLoss = std::any_of(

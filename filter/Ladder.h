@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Crystal.h"
+#include "EndMatch.h"
 
 #include <array>
 #include <optional>
@@ -23,6 +24,7 @@ struct Ladder {
     std::array<std::optional<double>, 2> shunt;  // F, Cp at each port
     double sourceOhm = 0;
     double loadOhm = 0;
+    std::optional<SystemMatch> system;  // the ends matched to a system: source and load are its R
 
     int Poles() const { return static_cast<int>(crystals.size()); }
 };
