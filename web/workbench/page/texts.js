@@ -1,0 +1,96 @@
+// The workbench's texts in both its languages, English and Russian, in one
+// place (a view's texts go here too); the browser's decimal mark and the
+// rounded number formats a person reads. t() is the page's language's texts.
+
+const TEXTS = {
+  en: {
+    pageTitle: 'ldfo workbench', title: 'Crystal workbench', toolbar: 'File', open: 'Open…', save: 'Save…', newSet: 'New set', newMotionalSet: 'New set of motional parameters',
+    language: 'Language', crystalsSection: 'The jig and the crystals', jigPicture: 'The test oscillator with the crystal ZQ; the four capacitances are typed on it',
+    jigInGrid: 'in the grid', deleteRow: 'Delete row', crystals: 'Crystals',
+    gridHelp: 'Enter moves down, Tab along the row; F2 or a double click edits; Delete clears; Ctrl+Z undoes, Ctrl+Y redoes.',
+    matchingSection: 'Matching', groupSize: 'Group size', ldTolerance: 'Ld tolerance (%)', maxSpread: 'Max spread (Hz)',
+    setPlot: 'Set plot', saveSetPlot: 'Save set plot', groups: 'Groups', showSetPlot: 'Draw the set plot (a large set: it takes a few seconds)',
+    filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
+    termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', responsePlot: 'Response plot',
+    saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
+    discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
+    columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', Fs: 'Fs (kHz)', Lm: 'Lm (mH)', Rm: 'Rm (Ω)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
+    rowNumber: 'Row', allCrystals: 'all sound crystals',
+    units: { kHz: 'kHz', Hz: 'Hz', dB: 'dB', pF: 'pF', mH: 'mH', ohm: 'Ω' },
+    meshes: 'Meshes', couplings: 'Couplings', mesh: 'mesh', crystal: 'crystal', between: 'between', none: 'none',
+    meshFrequency: 'mesh frequency fd', designBandwidth: 'design bandwidth', endResistance: 'end resistance R',
+    shunt: 'shunt capacitor Cp', sourceLoad: 'source, load', simulated: 'Simulated', asked: 'asked',
+    simBandwidth: 'bandwidth', simCentre: 'centre', simRipple: 'ripple', simLoss: 'least insertion loss',
+    noFilter: 'Type a bandwidth to design the ladder.',
+    typedSet: (rows) => `A typed set, ${rows} crystal${rows === 1 ? '' : 's'}.`,
+    fileSet: (name, rows) => `${name}, ${rows} crystal${rows === 1 ? '' : 's'}.`,
+    confirmNew: (rows) => `Discard the ${rows} row${rows === 1 ? '' : 's'} of this set? Save it first to keep it.`,
+    unreadable: (name, message) => `${name} was not opened: ${message}. The set is as it was.`,
+    noStorage: 'This browser keeps nothing for this page (storage is off or full): the set is lost when the page closes. Save it with “Save…”.',
+    engineFailed: (message) => `The calculation could not start: ${message}. Reload the page.`,
+    engineStarting: 'The calculation is starting…',
+    pasteReadOnly: 'A paste lands on the typed columns: select a cell of one of them (id, F1, F2, C0 …) first.',
+    pasteTooWide: (width, fit) => `The block is ${width} columns wide, but only ${fit} fit from the selected cell. Select a cell further left.`,
+    pasteTooLarge: 'The pasted text is too large for the grid (at most 100000 rows).',
+    notOpened: 'The file could not be read by the browser. Try again or choose another file.',
+    lossy: (count) => `${count} cell${count === 1 ? ' holds' : 's hold'} characters that the file's code page (1251) cannot keep: “Save…” writes them as “?”.`,
+    notSaved: (message) => `Nothing to save until the matching options are right: ${message}`,
+  },
+  ru: {
+    pageTitle: 'ldfo: кварцевый верстак', title: 'Кварцевый верстак', toolbar: 'Файл', open: 'Открыть…', save: 'Сохранить…', newSet: 'Новый набор', newMotionalSet: 'Новый набор параметров кварцев',
+    language: 'Язык', crystalsSection: 'Генератор и кварцы', jigPicture: 'Схема испытательного генератора с кварцем ZQ; четыре ёмкости вводятся на ней',
+    jigInGrid: 'в таблице', deleteRow: 'Удалить строку', crystals: 'Кварцы',
+    gridHelp: 'Enter — вниз, Tab — по строке; F2 или двойной щелчок — правка; Delete очищает; Ctrl+Z отменяет, Ctrl+Y возвращает.',
+    matchingSection: 'Подбор', groupSize: 'Размер группы', ldTolerance: 'Допуск Ld (%)', maxSpread: 'Наибольший разброс (Гц)',
+    setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы', showSetPlot: 'Нарисовать график набора (набор велик: это займёт несколько секунд)',
+    filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
+    termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
+    saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
+    discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
+    columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', Fs: 'Fs (кГц)', Lm: 'Lm (мГн)', Rm: 'Rm (Ом)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
+    rowNumber: 'Строка', allCrystals: 'все годные кварцы',
+    units: { kHz: 'кГц', Hz: 'Гц', dB: 'дБ', pF: 'пФ', mH: 'мГн', ohm: 'Ом' },
+    meshes: 'Контуры', couplings: 'Связи', mesh: 'контур', crystal: 'кварц', between: 'между', none: 'нет',
+    meshFrequency: 'частота контуров fd', designBandwidth: 'расчётная полоса', endResistance: 'концевое сопротивление R',
+    shunt: 'параллельный конденсатор Cp', sourceLoad: 'источник, нагрузка', simulated: 'Моделирование', asked: 'задано',
+    simBandwidth: 'полоса', simCentre: 'середина', simRipple: 'неравномерность', simLoss: 'наименьшее затухание',
+    noFilter: 'Введите полосу, чтобы рассчитать фильтр.',
+    typedSet: (rows) => `Набор, введённый вручную: кварцев ${rows}.`,
+    fileSet: (name, rows) => `${name}: кварцев ${rows}.`,
+    confirmNew: (rows) => `Удалить набор (строк: ${rows})? Чтобы сохранить его, сначала нажмите «Сохранить…».`,
+    unreadable: (name, message) => `Файл ${name} не открыт: ${message}. Набор остался прежним.`,
+    noStorage: 'Браузер ничего не сохраняет для этой страницы (хранилище отключено или заполнено): набор пропадёт при закрытии страницы. Сохраните его кнопкой «Сохранить…».',
+    engineFailed: (message) => `Расчёт не запустился: ${message}. Перезагрузите страницу.`,
+    engineStarting: 'Расчёт запускается…',
+    pasteReadOnly: 'Вставка ложится на вводимые столбцы: сначала выберите ячейку одного из них (id, F1, F2, C0 …).',
+    pasteTooWide: (width, fit) => `В блоке столбцов: ${width}, а от выбранной ячейки помещается ${fit}. Выберите ячейку левее.`,
+    pasteTooLarge: 'Вставляемый текст слишком велик для таблицы (не больше 100000 строк).',
+    notOpened: 'Браузер не смог прочитать файл. Попробуйте снова или выберите другой файл.',
+    lossy: (count) => `Ячеек с символами, которых нет в кодировке файла (1251): ${count}. «Сохранить…» запишет их как «?».`,
+    notSaved: (message) => `Сохранить нельзя, пока параметры подбора неверны: ${message}`,
+  },
+};
+
+// The browser's language gives the decimal mark, as on the seed page; the
+// page's own language may be switched apart from it.
+const browserLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+const browserRussian = /^ru\b/i.test(browserLanguage);
+function browserDecimal() {
+  const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+  const decimal = parts.find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '.';
+}
+const decimal = browserDecimal();
+const number = (digits) => new Intl.NumberFormat(navigator.languages, Object.assign({ useGrouping: false, signDisplay: 'negative' }, digits));
+const FORMATS = {
+  ld: number({ minimumSignificantDigits: 4, maximumSignificantDigits: 4 }),
+  kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
+  hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
+};
+// A text, and an exact number of the design's JSON, in the browser's
+// decimal mark.
+const withMark = (text) => text.replace('.', decimal);
+const exact = (value) => (value === null || value === undefined ? '' : withMark(String(value)));
+
+// The texts of the page's language.
+const t = () => TEXTS[state.language];
