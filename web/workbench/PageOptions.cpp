@@ -73,6 +73,7 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
         arguments.AddGiven("--ripple=", filter.ripple);
     arguments.AddGiven("--qu=", filter.qu);
     arguments.AddGiven("--termination=", filter.termination);
+    arguments.AddGiven("--system=", filter.system);
     arguments.AddGiven("--c0=", filter.c0);
     if (!match.size.empty()) {
         arguments.Add("--poles=" + match.size);

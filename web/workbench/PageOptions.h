@@ -24,6 +24,7 @@ struct MatchTexts {
 struct FilterTexts {
     std::string group, type, bandwidth, ripple, qu, termination, c0;  // empty: not given
     bool fit = false;
+    std::string system;  // empty: not given
 };
 
 // `ldfo-calc set --C1=... --match=... --ld-tolerance=... --max-spread=...`

@@ -290,7 +290,8 @@ FilterTexts FilterOf(const val& object)
     FilterTexts texts{Text(object, "group"),     Text(object, "type"),
                       Text(object, "bandwidth"), Text(object, "ripple"),
                       Text(object, "qu"),        Text(object, "termination"),
-                      Text(object, "c0"),        false};
+                      Text(object, "c0"),        false,
+                      Text(object, "system")};
     texts.fit = object["fit"].isTrue();
     return texts;
 }

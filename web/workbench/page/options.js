@@ -39,7 +39,7 @@ const OPTIONS = [
   ['match-size', 'match', 'size'], ['match-ld', 'match', 'ldTolerance'], ['match-spread', 'match', 'maxSpread'],
   ['filter-type', 'filter', 'type'], ['filter-bandwidth', 'filter', 'bandwidth'], ['filter-ripple', 'filter', 'ripple'],
   ['filter-qu', 'filter', 'qu'], ['filter-termination', 'filter', 'termination'], ['filter-c0', 'filter', 'c0'],
-  ['filter-group', 'filter', 'group'],
+  ['filter-group', 'filter', 'group'], ['filter-system', 'filter', 'system'],
 ];
 function showOptions() {
   for (const [id, part, key] of OPTIONS) {

@@ -70,6 +70,9 @@ function showFilter(filter) {
   ];
   if (shunts)
     figures.push([texts.shunt, shunts]);
+  if (d.matching)
+    d.matching.ends.forEach((end, index) => figures.push([texts.matchingPort(index + 1), end.C_pF === null ? texts.notMatched(exact(end.end_ohm))
+      : texts.matchedEnd(exact(end.end_ohm), exact(end.C_pF), end.capacitor_across, exact(end.L_uH), exact(end.reactance_ohm))]));
   figures.push(
     [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
     [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
