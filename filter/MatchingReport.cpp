@@ -39,9 +39,9 @@ std::string MatchingTable(const Ladder& ladder)
                             Shortest(network->inductance * 1e6),
                             Shortest(InductorReactance(*network, ladder.meshHz))});
         else
-            rows.push_back({port, r,
-                            "none: within " + Shortest(MatchedWithin * 100) + " % of "
-                                + Shortest(match.systemOhm) + " Ω"});
+            rows.push_back({port, r, "none", "", "none", "",
+                            "within " + Shortest(MatchedWithin * 100) + " % of "
+                                + Shortest(match.systemOhm) + " Ω: no network"});
     }
     return Columns(rows) + '\n';
 }

@@ -94,7 +94,8 @@ TEST(FilterSystem, AnEndWithinOnePerCentIsLeftAlone)
     const auto text = Filter({system});
     ASSERT_EQ(text.exitCode, 0) << text.err;
     const std::string shown = std::string(system).substr(9);
-    EXPECT_NE(text.out.find("  none: within 1 % of " + shown + " Ω\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("within 1 % of " + shown + " Ω: no network\n"), std::string::npos)
+        << text.out;
     EXPECT_NE(text.out.find("\nport 1    "), std::string::npos);
     const auto json = Filter({system, "--json"});
     EXPECT_NE(json.out.find(", \"C_pF\": null, \"L_uH\": null, \"reactance_ohm\": null, "

@@ -48,7 +48,7 @@ const TEXTS = {
     setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы', showSetPlot: 'Нарисовать график набора (набор велик: это займёт несколько секунд)',
     filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
     termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
-    system: 'Сопротивление тракта (Ом)', matchingPort: (port) => `согласование с трактом, вход ${port}`,
+    system: 'Сопротивление тракта (Ом)', matchingPort: (port) => `согласование с трактом, порт ${port}`,
     matchedEnd: (r, c, across, l, x) => `${r} Ом: CM ${c} пФ параллельно ${across === 'filter' ? 'фильтру' : 'тракту'}, LM ${l} мкГн (${x} Ом на fd)`,
     notMatched: (r) => `${r} Ом: без цепи, в пределах 1 %`,
     saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
