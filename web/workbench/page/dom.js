@@ -137,6 +137,8 @@ function plainTable(caption, header, rows) {
       td.textContent = item.text;
       if (item.title)
         td.title = item.title;
+      if (item.exact)
+        td.dataset.exact = item.exact;
       if (item.colour)
         td.style.background = item.colour;
     }

@@ -13,8 +13,8 @@ const TEXTS = {
     filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
     termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', responsePlot: 'Response plot',
     system: 'System (Ω)', matchingPort: (port) => `matched to the system, port ${port}`,
-    matchedEnd: (r, c, across, l, x) => `${r} Ω: CM ${c} pF across the ${across === 'filter' ? 'filter' : 'system'}, LM ${l} µH (${x} Ω at fd)`,
-    notMatched: (r) => `${r} Ω: no network, within 1 %`,
+    acrossFilter: 'across the filter', acrossSystem: 'across the system', microHenry: 'µH', atFd: 'at fd',
+    notMatched: 'no network, within 1 %',
     saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
     discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
     columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', Fs: 'Fs (kHz)', Lm: 'Lm (mH)', Rm: 'Rm (Ω)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
@@ -49,8 +49,8 @@ const TEXTS = {
     filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
     termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', responsePlot: 'График АЧХ',
     system: 'Сопротивление тракта (Ом)', matchingPort: (port) => `согласование с трактом, порт ${port}`,
-    matchedEnd: (r, c, across, l, x) => `${r} Ом: CM ${c} пФ параллельно ${across === 'filter' ? 'фильтру' : 'тракту'}, LM ${l} мкГн (${x} Ом на fd)`,
-    notMatched: (r) => `${r} Ом: без цепи, в пределах 1 %`,
+    acrossFilter: 'параллельно фильтру', acrossSystem: 'параллельно тракту', microHenry: 'мкГн', atFd: 'на fd',
+    notMatched: 'без цепи, в пределах 1 %',
     saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
     discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
     columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', Fs: 'Fs (кГц)', Lm: 'Lm (мГн)', Rm: 'Rm (Ом)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
@@ -93,10 +93,10 @@ const FORMATS = {
   kHz: number({ minimumFractionDigits: 4, maximumFractionDigits: 4 }),
   hz: number({ minimumFractionDigits: 1, maximumFractionDigits: 1 }),
 };
-// A text, and an exact number of the design's JSON, in the browser's
-// decimal mark.
+// A text, and an exact number of the design's JSON (readable.js), in the
+// browser's decimal mark.
 const withMark = (text) => text.replace('.', decimal);
-const exact = (value) => (value === null || value === undefined ? '' : withMark(String(value)));
+const exact = (value) => Readable.exact(value);
 
 // The texts of the page's language.
 const t = () => TEXTS[state.language];

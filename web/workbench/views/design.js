@@ -48,11 +48,11 @@ function showFilter(filter) {
   const texts = t();
   const u = texts.units;
   const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
-    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, exact(crystal.Ld_mH), exact(crystal.Fo_kHz),
-      exact(crystal.C0_pF), d.tuning_pF[index] === null ? texts.none : exact(d.tuning_pF[index])]));
+    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, Readable.cell(crystal.Ld_mH, 'mH'), Readable.cell(crystal.Fo_kHz, 'kHz'),
+      Readable.cell(crystal.C0_pF, 'pF'), d.tuning_pF[index] === null ? texts.none : Readable.cell(d.tuning_pF[index], 'pF')]));
   meshes.id = 'meshes';
   const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
-    d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, exact(value)]));
+    d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, Readable.cell(value, 'pF')]));
   couplings.id = 'couplings';
   for (const part of [meshes, couplings]) {
     const wrap = document.createElement('div');
@@ -61,30 +61,35 @@ function showFilter(filter) {
     body.append(wrap);
   }
   const last = d.crystals.length;
-  const shunts = (d.shunt_pF || []).map((value) => (value === null ? texts.none : `${exact(value)} ${u.pF}`)).join(', ');
+  // A figure's value: its texts, and its numbers each rounded with the
+  // exact value on hover and on copy.
+  const number = (value, kind) => Readable.span(value, kind);
   const figures = [
-    [texts.meshFrequency, `${exact(d.mesh_kHz)} ${u.kHz}`],
-    [texts.designBandwidth, `${exact(d.design_bandwidth_Hz)} ${u.Hz}`],
-    [texts.endResistance, `${exact(d.end_ohm[0])} ${u.ohm} (${texts.mesh} 1), ${exact(d.end_ohm[1])} ${u.ohm} (${texts.mesh} ${last})`],
-    [texts.sourceLoad, `${exact(d.source_ohm)} ${u.ohm}, ${exact(d.load_ohm)} ${u.ohm}`],
+    [texts.meshFrequency, number(d.mesh_kHz, 'kHz'), ` ${u.kHz}`],
+    [texts.designBandwidth, number(d.design_bandwidth_Hz, 'Hz'), ` ${u.Hz}`],
+    [texts.endResistance, number(d.end_ohm[0], 'ohm'), ` ${u.ohm} (${texts.mesh} 1), `, number(d.end_ohm[1], 'ohm'), ` ${u.ohm} (${texts.mesh} ${last})`],
+    [texts.sourceLoad, number(d.source_ohm, 'ohm'), ` ${u.ohm}, `, number(d.load_ohm, 'ohm'), ` ${u.ohm}`],
   ];
-  if (shunts)
-    figures.push([texts.shunt, shunts]);
+  const shunts = (d.shunt_pF || []).flatMap((value, index) => [index ? ', ' : '', ...(value === null ? [texts.none] : [number(value, 'pF'), ` ${u.pF}`])]);
+  if (shunts.length)
+    figures.push([texts.shunt, ...shunts]);
   if (d.matching)
-    d.matching.ends.forEach((end, index) => figures.push([texts.matchingPort(index + 1), end.C_pF === null ? texts.notMatched(exact(end.end_ohm))
-      : texts.matchedEnd(exact(end.end_ohm), exact(end.C_pF), end.capacitor_across, exact(end.L_uH), exact(end.reactance_ohm))]));
+    d.matching.ends.forEach((end, index) => figures.push([texts.matchingPort(index + 1), number(end.end_ohm, 'ohm'), ` ${u.ohm}: `,
+      ...(end.C_pF === null ? [texts.notMatched]
+        : ['CM ', number(end.C_pF, 'pF'), ` ${u.pF} ${end.capacitor_across === 'filter' ? texts.acrossFilter : texts.acrossSystem}, LM `,
+          number(end.L_uH, 'uH'), ` ${texts.microHenry} (`, number(end.reactance_ohm, 'ohm'), ` ${u.ohm} ${texts.atFd})`])]));
   figures.push(
-    [`${texts.simulated}: ${texts.simBandwidth}`, `${exact(d.simulated.bandwidth_Hz)} ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
-    [`${texts.simulated}: ${texts.simCentre}`, `${exact(d.simulated.centre_kHz)} ${u.kHz} (fd ${exact(d.mesh_kHz)} ${u.kHz})`],
-    [`${texts.simulated}: ${texts.simRipple}`, `${exact(d.simulated.ripple_dB)} ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
-    [`${texts.simulated}: ${texts.simLoss}`, `${exact(d.simulated.loss_dB)} ${u.dB}`]);
+    [`${texts.simulated}: ${texts.simBandwidth}`, number(d.simulated.bandwidth_Hz, 'Hz'), ` ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
+    [`${texts.simulated}: ${texts.simCentre}`, number(d.simulated.centre_kHz, 'kHz'), ` ${u.kHz} (fd `, number(d.mesh_kHz, 'kHz'), ` ${u.kHz})`],
+    [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+    [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`]);
   const list = document.createElement('dl');
   list.className = 'figures';
-  for (const [name, value] of figures) {
+  for (const [name, ...value] of figures) {
     const dt = document.createElement('dt');
     dt.textContent = name;
     const dd = document.createElement('dd');
-    dd.textContent = value;
+    dd.append(...value);
     list.append(dt, dd);
   }
   body.prepend(list);
