@@ -120,7 +120,7 @@ constexpr const char* FilterUsage =
     "                     Hz..GHz, DB, MA, RI, R), or a CSV of Hz and S21 in dB;\n"
     "                     its figures, read as the simulation's are, beside the\n"
     "                     simulated ones. A reference R more than 10 % from the\n"
-    "                     termination is warned about\n"
+    "                     termination (with --system, the system) is warned about\n"
     "  --separator, --C1 ... --Cs   as in set\n"
     "  --help             show this text\n"
     "\n"

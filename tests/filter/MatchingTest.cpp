@@ -107,7 +107,7 @@ TEST(EndMatch, TheDesignMatchesTheEndsItHas)
             EXPECT_EQ(matched.circuit.match[end].has_value(), !within);
         }
     }
-    const auto& oneEnd = Design(Asked({}, 183.5)).ladder.system->network;
+    const auto oneEnd = Design(Asked({}, 183.5)).ladder.system->network;
     EXPECT_TRUE(oneEnd[0]);
     EXPECT_FALSE(oneEnd[1]);
 }
