@@ -64,9 +64,7 @@ TEST(EndMatch, NoNetworkWithinOnePerCent)
 
 filter::Request Asked(std::optional<double> termination, std::optional<double> system)
 {
-    filter::Request request{2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, termination, 150000.0};
-    request.systemOhm = system;
-    return request;
+    return {2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, termination, 150000.0, system};
 }
 
 filter::FilterDesign Design(const filter::Request& request, int poles = 6)
@@ -154,10 +152,11 @@ TEST(EndMatch, ThePassbandIsTheFiltersOwnBetweenItsTerminations)
         const auto& match = *matched.ladder.system;
         const double fd = matched.ladder.meshHz;
         // The networks turn the phase, not the magnitude.
-        if (match.network[0] && match.network[1])
+        if (match.network[0] && match.network[1]) {
             EXPECT_NEAR(std::abs(filter::MeshTransmission(matched.circuit, fd)),
                         std::abs(filter::MeshTransmission(plain.circuit, fd)), 1e-12)
                 << *system;
+        }
         double worstLoss = 0, inBand = 0;
         for (double offset = -4800; offset <= 4800; offset += 41.3) {
             const double hz = fd + offset;
@@ -187,8 +186,9 @@ TEST(EndMatch, ThePassbandIsTheFiltersOwnBetweenItsTerminations)
             }
         }
         EXPECT_LE(worstLoss, inBand) << *system;
-        if (!termination && *system == 50)
+        if (!termination && *system == 50) {
             EXPECT_LT(inBand, 4e-3);
+        }
         // The figures as the builder reads them, where both ends are matched.
         if (!match.network[0] || !match.network[1])
             continue;
