@@ -4,6 +4,8 @@
 
 #include "filter/BuiltParts.h"
 #include "filter/Filter.h"
+#include "filter/MeshCrystals.h"
+#include "filter/QerPrototype.h"
 #include "filter/Tolerance.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +14,9 @@ namespace {
 
 void EightPoles(benchmark::State& state, filter::FilterType type, bool fit)
 {
-    const auto crystals = cases::Crystals(cases::Groups[1], 8, 3.5);
+    // QER's 8 poles take 10 crystals.
+    const auto crystals =
+        cases::Crystals(cases::Groups[1], static_cast<int>(filter::CrystalsOfLadder(type, 8)), 3.5);
     const filter::Request request{2400, type, 0.1, filter::BandEdges::ThreeDb, 600.0, 150000.0};
     for (auto _ : state) {
         auto result = filter::DesignFilter(crystals, request, fit);
@@ -24,6 +28,20 @@ BENCHMARK_CAPTURE(EightPoles, chebyshev, filter::FilterType::Chebyshev, false)
 BENCHMARK_CAPTURE(EightPoles, chebyshev_fit, filter::FilterType::Chebyshev, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EightPoles, cohn_fit, filter::FilterType::Cohn, true)->Unit(benchmark::kMillisecond);
+// Aim: at most 2 ms, its prototype found once at the first design.
+BENCHMARK_CAPTURE(EightPoles, qer, filter::FilterType::Qer, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPoles, qer_fit, filter::FilterType::Qer, true)->Unit(benchmark::kMillisecond);
+
+// The search for an order's k and q, as the first QER design of that order
+// runs it.
+void QerSearch(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto shape = filter::FindQerPrototype(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(shape);
+    }
+}
+BENCHMARK(QerSearch)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // The tolerance run of `filter --parts=E24 --parallel --tolerance=2
 // --fo-error=1`: 1000 trials of an 8-pole ladder as built, on every core,

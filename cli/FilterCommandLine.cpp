@@ -2,6 +2,9 @@
 
 #include "OptionNumbers.h"
 
+#include "filter/MeshCrystals.h"
+#include "filter/QerPrototype.h"
+
 #include <string_view>
 #include <vector>
 
@@ -76,8 +79,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
                 result.request.type = filter::FilterType::Butterworth;
             else if (type == "cohn")
                 result.request.type = filter::FilterType::Cohn;
+            else if (type == "qer")
+                result.request.type = filter::FilterType::Qer;
             else
-                return wrong("--type takes chebyshev, butterworth or cohn");
+                return wrong("--type takes chebyshev, butterworth, cohn or qer");
         } else if (argument.starts_with("--ripple=")) {
             const auto db = Positive(value("--ripple="));
             if (!db || *db > 3)
@@ -111,7 +116,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             if (!result.request.systemOhm)
                 return wrong("--system takes a resistance in ohms above 0");
         } else if (argument.starts_with("--poles=")) {
-            result.poles = WholeNumber(value("--poles="), 2, 16);
+            // 0 and 1 are refused below, where the type is known.
+            result.poles = WholeNumber(value("--poles="), 0, 16);
             if (!result.poles)
                 return wrong("--poles takes a whole number of crystals from 2 to 16");
         } else if (argument.starts_with("--group=")) {
@@ -188,6 +194,13 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             return wrong("unknown option " + std::string(argument));
         }
     }
+    const bool qer = result.request.type == filter::FilterType::Qer;
+    if (result.poles && qer
+        && (*result.poles < static_cast<std::size_t>(filter::QerFewestPoles)
+            || *result.poles > static_cast<std::size_t>(filter::QerMostPoles)))
+        return wrong("--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
+    if (result.poles && *result.poles < 2)
+        return wrong("--poles takes a whole number of crystals from 2 to 16");
     if (!bandwidthGiven)
         return wrong("--bandwidth is required");
     if (parallel && !result.parts)
@@ -207,7 +220,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
 
     if (result.poles)
-        tableArguments.push_back("--match=" + std::to_string(*result.poles));
+        tableArguments.push_back(
+            "--match=" + std::to_string(filter::CrystalsOfLadder(result.request.type, *result.poles)));
     std::vector<const char*> tableArgv;
     for (const auto& argument : tableArguments)
         tableArgv.push_back(argument.c_str());
@@ -223,8 +237,8 @@ filter::CrystalChoice CrystalChoiceOf(const FilterCommandLine& line)
 {
     filter::CrystalChoice choice;
     if (line.poles) {
-        choice.match =
-            sets::MatchOptions{*line.poles, line.table.ldTolerancePercent, line.table.maxSpreadHz};
+        choice.match = sets::MatchOptions{filter::CrystalsOfLadder(line.request.type, *line.poles),
+                                          line.table.ldTolerancePercent, line.table.maxSpreadHz};
         choice.group = line.group;
     }
     choice.c0PicoFarad = line.c0PicoFarad;

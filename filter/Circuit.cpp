@@ -38,12 +38,16 @@ CrystalLoss LossOf(const Crystal& crystal, std::optional<double> unloadedQ)
 
 Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ)
 {
-    Circuit circuit;
-    for (const auto& crystal : ladder.crystals) {
+    const auto elements = [&](const Crystal& crystal) {
         const CrystalLoss loss = LossOf(crystal, unloadedQ);
-        circuit.crystals.push_back({crystal.Inductance(), crystal.Capacitance(),
-                                    crystal.HolderCapacitance(), loss.ohm, loss.from});
-    }
+        return CrystalElements{crystal.Inductance(), crystal.Capacitance(), crystal.HolderCapacitance(),
+                               loss.ohm, loss.from};
+    };
+    Circuit circuit;
+    for (const auto& crystal : ladder.crystals)
+        circuit.crystals.push_back(elements(crystal));
+    for (const auto& partner : ladder.partner)
+        circuit.partner.push_back(partner ? std::optional(elements(*partner)) : std::nullopt);
     circuit.tuning = ladder.tuning;
     circuit.coupling = ladder.coupling;
     circuit.shunt = ladder.shunt;

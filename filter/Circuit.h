@@ -43,7 +43,25 @@ struct Circuit {
     double sourceOhm = 0;
     double loadOhm = 0;
     std::array<std::optional<LNetwork>, 2> match;  // between the system's R and each port
+    // The second crystal of a mesh of two in parallel (QER's ends); empty for none.
+    std::vector<std::optional<CrystalElements>> partner;
+
+    const CrystalElements* PartnerOf(std::size_t mesh) const
+    {
+        return mesh < partner.size() && partner[mesh] ? &*partner[mesh] : nullptr;
+    }
 };
+
+// Every crystal of the circuit in mesh order, a partner after its mesh's
+// crystal: what the loops over the crystals take.
+template <typename AnyCircuit, typename Visit> void ForEachCrystal(AnyCircuit& circuit, Visit visit)
+{
+    for (std::size_t i = 0; i < circuit.crystals.size(); ++i) {
+        visit(circuit.crystals[i]);
+        if (i < circuit.partner.size() && circuit.partner[i])
+            visit(*circuit.partner[i]);
+    }
+}
 
 // Each crystal with the loss LossOf gives it.
 Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ);

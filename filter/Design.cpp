@@ -1,6 +1,7 @@
 #include "Design.h"
 
 #include "CrystalReactance.h"
+#include "MeshCrystals.h"
 #include "Shortest.h"
 
 #include <algorithm>
@@ -26,19 +27,19 @@ struct MeshLoads {
 class Designer {
 public:
     Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
-        : crystals_(crystals),
+        : meshes_(MeshesOf(request.type, crystals)),
           request_(request),
           bandwidth_(bandwidthHz),
-          couplings_(PrototypeCouplings(request.type, static_cast<int>(crystals.size()),
-                                        request.rippleDb, request.edges))
+          couplings_(PrototypeCouplings(request.type, static_cast<int>(meshes_.size()), request.rippleDb,
+                                        request.edges))
     {}
 
     MeshLoads Loads(double hz) const
     {
-        const std::size_t n = crystals_.size();
+        const std::size_t n = meshes_.size();
         MeshLoads loads;
-        for (const auto& crystal : crystals_)
-            loads.inductance.push_back(SlopeInductance(crystal, hz));
+        for (const auto& mesh : meshes_)
+            loads.inductance.push_back(MeshSlopeInductance(mesh, hz));
         for (std::size_t i = 0; i + 1 < n; ++i)
             loads.couplingReactance.push_back(
                 TwoPi * bandwidth_ * couplings_.k[i]
@@ -59,7 +60,7 @@ public:
     // The reactance mesh i has left for its tuning capacitor at f.
     double Excess(std::size_t i, double hz, const MeshLoads& loads) const
     {
-        const std::size_t n = crystals_.size();
+        const std::size_t n = meshes_.size();
         double capacitive = 0;
         if (i > 0)
             capacitive += loads.couplingReactance[i - 1];
@@ -69,14 +70,14 @@ public:
             capacitive += loads.matchReactance[0];
         if (i + 1 == n)
             capacitive += loads.matchReactance[1];
-        return Reactance(crystals_[i], hz) - capacitive;
+        return MeshReactance(meshes_[i], hz) - capacitive;
     }
 
     double LeastExcess(double hz) const
     {
         const auto loads = Loads(hz);
         double least = Excess(0, hz, loads);
-        for (std::size_t i = 1; i < crystals_.size(); ++i)
+        for (std::size_t i = 1; i < meshes_.size(); ++i)
             least = std::min(least, Excess(i, hz, loads));
         return least;
     }
@@ -87,8 +88,8 @@ public:
     double SearchStart() const
     {
         double start = 0;
-        for (const auto& crystal : crystals_)
-            start = std::max(start, SeriesResonance(crystal));
+        for (const auto& mesh : meshes_)
+            start = std::max(start, MeshSeriesResonance(mesh));
         return start;
     }
 
@@ -96,8 +97,8 @@ public:
     {
         const double start = SearchStart();
         double stop = std::numeric_limits<double>::infinity();
-        for (const auto& crystal : crystals_)
-            stop = std::min(stop, Antiresonance(crystal));
+        for (const auto& mesh : meshes_)
+            stop = std::min(stop, MeshAntiresonance(mesh));
         stop = std::min(stop, start + 1000 * bandwidth_);
         const double step = bandwidth_ / 32;
         double below = start;
@@ -113,11 +114,17 @@ public:
 
     Ladder Build(double meshHz) const
     {
-        const std::size_t n = crystals_.size();
+        const std::size_t n = meshes_.size();
         const double omega = TwoPi * meshHz;
         const auto loads = Loads(meshHz);
         Ladder ladder;
-        ladder.crystals = crystals_;
+        for (const auto& mesh : meshes_)
+            ladder.crystals.push_back(mesh.crystal);
+        if (request_.type == FilterType::Qer) {
+            for (const auto& mesh : meshes_)
+                ladder.partner.push_back(mesh.partner);
+            ladder.qer = QerPrototype(static_cast<int>(n));
+        }
         ladder.designBandwidthHz = bandwidth_;
         ladder.meshHz = meshHz;
         ladder.slopeInductance = loads.inductance;
@@ -160,7 +167,7 @@ private:
         return above;
     }
 
-    const std::vector<Crystal>& crystals_;
+    std::vector<MeshCrystals> meshes_;
     const Request& request_;
     double bandwidth_;
     Couplings couplings_;

@@ -27,7 +27,8 @@ struct DesignFailure {
 
 using DesignResult = std::variant<Ladder, DesignFailure>;
 
-// The crystals must be physical, 2 to 16 of them; designBandwidthHz > 0.
+// The crystals must be physical, 2 to 16 of them (for QER N + 2, N from 2
+// to 12, see MeshCrystals.h); designBandwidthHz > 0.
 // The narrowband method holds, and the simulation resolves the band, for a
 // bandwidth between these fractions of the lowest series resonance.
 inline constexpr double NarrowestBand = 1e-7;

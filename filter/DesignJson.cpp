@@ -16,6 +16,15 @@ std::string PicoFarad(const std::optional<double>& farad)
     return farad ? Shortest(*farad * 1e12) : "null";
 }
 
+// , "qer": {"k": ..., "q": ..., "ripple_dB": ...} of a QER ladder, else nothing.
+std::string QerJson(const Ladder& ladder)
+{
+    if (!ladder.qer)
+        return "";
+    return ", \"qer\": {\"k\": " + Shortest(ladder.qer->k) + ", \"q\": " + Shortest(ladder.qer->q)
+        + ", \"ripple_dB\": " + Shortest(ladder.qer->rippleDb) + '}';
+}
+
 }  // namespace
 
 std::string DesignJson(const FilterDesign& design)
@@ -24,15 +33,22 @@ std::string DesignJson(const FilterDesign& design)
     std::vector<std::size_t> meshes(ladder.crystals.size());
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i] = i;
-    const auto crystal = [&](std::size_t i) {
-        const Crystal& c = ladder.crystals[i];
-        const CrystalElements& simulated = design.circuit.crystals[i];
+    const auto fields = [](const Crystal& c, const CrystalElements& simulated) {
         const bool lossy = simulated.lossFrom != LossSource::None;
-        return "{\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry)
+        return "\"id\": " + JsonText(c.id) + ", \"Ld_mH\": " + Shortest(c.ldMilliHenry)
             + ", \"Cd_fF\": " + Shortest(c.cdFemtoFarad) + ", \"Fo_kHz\": " + Shortest(c.foKiloHertz)
             + ", \"C0_pF\": " + Shortest(c.c0PicoFarad)
             + ", \"Rm_ohm\": " + (lossy ? Shortest(simulated.lossOhm) : std::string("null"))
-            + ", \"loss_from\": " + JsonText(LossSourceName(simulated.lossFrom)) + '}';
+            + ", \"loss_from\": " + JsonText(LossSourceName(simulated.lossFrom));
+    };
+    // A mesh of two crystals carries the second as "parallel".
+    const auto crystal = [&](std::size_t i) {
+        std::string json = '{' + fields(ladder.crystals[i], design.circuit.crystals[i]);
+        const Crystal* partner = ladder.PartnerOf(i);
+        const CrystalElements* simulated = design.circuit.PartnerOf(i);
+        if (partner && simulated)
+            json += ", \"parallel\": {" + fields(*partner, *simulated) + '}';
+        return json + '}';
     };
     const auto number = [](double value) { return Shortest(value); };
     const auto picoFarad = [](const auto& farad) { return PicoFarad(farad); };
@@ -45,7 +61,7 @@ std::string DesignJson(const FilterDesign& design)
         + Shortest(ladder.loadOhm)
         + (ladder.system ? ", \"matching\": " + MatchingJson(ladder) : std::string())
         + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
-        + ", \"simulated\": " + SimulatedJson(design) + '}';
+        + QerJson(ladder) + ", \"simulated\": " + SimulatedJson(design) + '}';
 }
 
 std::string SimulatedJson(const FilterDesign& design)

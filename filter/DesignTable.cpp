@@ -20,9 +20,13 @@ std::string DescribeRequest(const Request& request, int poles)
 {
     std::string type = request.type == FilterType::Butterworth ? "Butterworth"
         : request.type == FilterType::Cohn                     ? "Cohn"
-                                           : "Chebyshev " + Shortest(request.rippleDb) + " dB";
-    return type + ", " + std::to_string(poles) + " poles, " + Shortest(request.bandwidthHz)
-        + " Hz at the " + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points")
+        : request.type == FilterType::Qer                      ? "QER"
+                                          : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    const std::string crystals =
+        request.type == FilterType::Qer ? " (" + std::to_string(poles + 2) + " crystals)" : "";
+    return type + ", " + std::to_string(poles) + " poles" + crystals + ", "
+        + Shortest(request.bandwidthHz) + " Hz at the "
+        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points")
         + (request.systemOhm ? ", matched to " + Shortest(*request.systemOhm) + " Ω" : "");
 }
 
@@ -34,14 +38,21 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
 
     std::vector<Row> meshes{
         {"mesh", "id", "Ld_mH", "Cd_fF", "Fo_kHz", "C0_pF", "Ct_pF", "Rm_ohm", "loss_from"}};
-    for (int i = 0; i < n; ++i) {
-        const Crystal& c = ladder.crystals[i];
-        const CrystalElements& simulated = design.circuit.crystals[i];
+    // A partner in parallel shares its mesh's Ct.
+    const auto crystalRow = [&](int i, const Crystal& c, const CrystalElements& simulated,
+                                const std::string& tuning) {
         const bool lossy = simulated.lossFrom != LossSource::None;
         meshes.push_back({std::to_string(i + 1), OneLine(c.id), Shortest(c.ldMilliHenry),
                           Shortest(c.cdFemtoFarad), Shortest(c.foKiloHertz), Shortest(c.c0PicoFarad),
-                          PicoFarad(ladder.tuning[i]), lossy ? Shortest(simulated.lossOhm) : "none",
+                          tuning, lossy ? Shortest(simulated.lossOhm) : "none",
                           LossSourceName(simulated.lossFrom)});
+    };
+    for (int i = 0; i < n; ++i) {
+        crystalRow(i, ladder.crystals[i], design.circuit.crystals[i], PicoFarad(ladder.tuning[i]));
+        const Crystal* partner = ladder.PartnerOf(i);
+        const CrystalElements* simulated = design.circuit.PartnerOf(i);
+        if (partner && simulated)
+            crystalRow(i, *partner, *simulated, "in parallel");
     }
     text += Columns(meshes) + '\n';
 
@@ -67,10 +78,14 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         figures.push_back(std::move(row));
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
-    const bool ownLoss = std::any_of(
-        design.circuit.crystals.begin(), design.circuit.crystals.end(), [](const CrystalElements& c) {
-            return c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;
-        });
+    if (ladder.qer)
+        figures.push_back({"QER prototype",
+                           "k " + Shortest(ladder.qer->k) + ", q " + Shortest(ladder.qer->q)
+                               + ", least ripple " + Shortest(ladder.qer->rippleDb) + " dB"});
+    bool ownLoss = false;
+    ForEachCrystal(design.circuit, [&](const CrystalElements& c) {
+        ownLoss = ownLoss || c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;
+    });
     std::string loss = ownLoss ? ", each with its own loss" : "";
     if (request.unloadedQ)
         loss += (ownLoss ? ", else Qu " : ", Qu ") + Shortest(*request.unloadedQ);
@@ -78,7 +93,9 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
 
     const Band& band = design.asked;
     const double miss = band.Width() - request.bandwidthHz;
-    const double wantedRipple = request.type == FilterType::Chebyshev ? request.rippleDb : 0;
+    const double wantedRipple = request.type == FilterType::Chebyshev ? request.rippleDb
+        : ladder.qer                                                  ? ladder.qer->rippleDb
+                                                                      : 0;
     std::vector<Row> simulated{
         {"  bandwidth (" + std::string(request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB")
              + ")",

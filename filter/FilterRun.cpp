@@ -3,6 +3,7 @@
 #include "DesignTable.h"
 #include "LowQWarning.h"
 #include "MeasuredFigures.h"
+#include "MeshCrystals.h"
 #include "Touchstone.h"
 
 namespace filter {
@@ -17,15 +18,27 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
                     bool fit, const AsBuiltRequest& asBuilt)
 {
     FilterRun run;
+    const bool qer = request.type == FilterType::Qer;
     const auto chosen = ChooseCrystals(table, choice);
     if (const auto* problem = std::get_if<ChoiceProblem>(&chosen)) {
-        run.problem = problem->line == 0
-            ? RunProblem{RunProblemKind::Usage, 0, problem->message}
-            : RunProblem{RunProblemKind::TableLine, problem->line, problem->message};
+        std::string message = problem->message;
+        if (qer && problem->line == 0 && choice.match)
+            message += " (--type=qer takes N + 2 crystals for --poles=N)";
+        run.problem = problem->line == 0 ? RunProblem{RunProblemKind::Usage, 0, message}
+                                         : RunProblem{RunProblemKind::TableLine, problem->line, message};
         return run;
     }
     const auto& crystals = std::get<ChosenCrystals>(chosen);
     const std::size_t count = crystals.crystals.size();
+    if (qer
+        && (count < CrystalsOfLadder(FilterType::Qer, QerFewestPoles)
+            || count > CrystalsOfLadder(FilterType::Qer, QerMostPoles))) {
+        run.problem = RunProblem{RunProblemKind::Usage, 0,
+                                 "--type=qer takes N + 2 crystals for N poles, 4 to 14; the table "
+                                 "gives "
+                                     + std::to_string(count) + " sound ones"};
+        return run;
+    }
     if (count < 2 || count > 16) {
         run.problem = RunProblem{RunProblemKind::Usage, 0,
                                  "a ladder takes 2 to 16 crystals; the table gives "
@@ -46,7 +59,7 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
                                                              : " rows are not sound crystals and stay")
                                + " out of the ladder");
 
-    run.title = DescribeRequest(request, static_cast<int>(count));
+    run.title = DescribeRequest(request, static_cast<int>(qer ? count - 2 : count));
     auto result = DesignFilter(crystals.crystals, request, fit);
     if (auto* failure = std::get_if<DesignFailure>(&result)) {
         const auto kind = failure->fault == DesignFault::TerminationBelowEnd ? RunProblemKind::Usage

@@ -7,7 +7,13 @@
 
 namespace filter {
 
-template <typename Function> double LeastBetween(double a, double b, Function f)
+struct LeastPoint {
+    double x = 0;
+    double value = 0;
+};
+
+// Where the least value lies, and the value there.
+template <typename Function> LeastPoint LeastPointBetween(double a, double b, Function f)
 {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
@@ -23,7 +29,12 @@ template <typename Function> double LeastBetween(double a, double b, Function f)
             f2 = f(x2);
         }
     }
-    return std::min(f1, f2);
+    return f2 < f1 ? LeastPoint{x2, f2} : LeastPoint{x1, f1};  // as std::min picks
+}
+
+template <typename Function> double LeastBetween(double a, double b, Function f)
+{
+    return LeastPointBetween(a, b, f).value;
 }
 
 }  // namespace filter

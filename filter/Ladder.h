@@ -1,11 +1,13 @@
 // A designed crystal ladder: crystals in series, each with its tuning
 // capacitor Ct in series, a coupling capacitor CK from each junction of two
 // meshes to ground, and source and load resistances, matched to a common
-// termination by a shunt capacitor Cp at each port when asked.
+// termination by a shunt capacitor Cp at each port when asked. QER's end
+// meshes hold a second crystal in parallel with the first.
 #pragma once
 
 #include "Crystal.h"
 #include "EndMatch.h"
+#include "QerPrototype.h"
 
 #include <array>
 #include <optional>
@@ -25,6 +27,13 @@ struct Ladder {
     double sourceOhm = 0;
     double loadOhm = 0;
     std::optional<SystemMatch> system;  // the ends matched to a system: source and load are its R
+    std::vector<std::optional<Crystal>> partner;  // in parallel with a mesh's crystal; empty for none
+    std::optional<QerShape> qer;                  // the prototype of a QER ladder
+
+    const Crystal* PartnerOf(std::size_t mesh) const
+    {
+        return mesh < partner.size() && partner[mesh] ? &*partner[mesh] : nullptr;
+    }
 
     int Poles() const { return static_cast<int>(crystals.size()); }
 };

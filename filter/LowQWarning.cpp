@@ -11,8 +11,10 @@ namespace {
 
 bool Lossless(const Circuit& circuit)
 {
-    return std::all_of(circuit.crystals.begin(), circuit.crystals.end(),
-                       [](const CrystalElements& crystal) { return crystal.lossOhm == 0; });
+    bool lossless = true;
+    ForEachCrystal(circuit,
+                   [&](const CrystalElements& crystal) { lossless = lossless && crystal.lossOhm == 0; });
+    return lossless;
 }
 
 }  // namespace
@@ -22,8 +24,7 @@ double LossRounding(const FilterDesign& design, const Request& request)
     if (Lossless(design.circuit))
         return 0;
     Circuit lossless = design.circuit;
-    for (auto& crystal : lossless.crystals)
-        crystal.lossOhm = 0;
+    ForEachCrystal(lossless, [](CrystalElements& crystal) { crystal.lossOhm = 0; });
     const auto ideal = MeasureAsAsked(lossless, design.ladder, request);
     if (!ideal)
         return 0;

@@ -2,6 +2,8 @@
 
 #include "calc/PortableMath.h"
 
+#include "QerPrototype.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -55,6 +57,12 @@ Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEd
         const double k = calc::portable::Pow(2.0, 1.0 / poles) / 2;
         result.k.assign(poles - 1, k);
         result.q1 = result.qn = 1 / k;
+        return result;
+    }
+    if (type == FilterType::Qer) {
+        const QerShape shape = QerPrototype(poles);
+        result.k = QerCouplings(shape, poles);
+        result.q1 = result.qn = shape.q;
         return result;
     }
     const auto g = type == FilterType::Butterworth ? ButterworthG(poles) : ChebyshevG(poles, rippleDb);

@@ -6,7 +6,7 @@
 
 namespace filter {
 
-enum class FilterType { Chebyshev, Butterworth, Cohn };
+enum class FilterType { Chebyshev, Butterworth, Cohn, Qer };
 
 // Which band the design bandwidth means: the 3 dB band (as in Zverev's k/q
 // tables) or the band between the ripple edges (as in the g-value tables).
@@ -27,8 +27,8 @@ struct Couplings {
 };
 
 // q1 = g0 g1, qn = gn g(n+1), k = 1/sqrt(gi g(i+1)); for Cohn's equal
-// coupling k = 2^(1/n)/2 and q = 1/k. With BandEdges::ThreeDb a Chebyshev
-// design is rescaled to its half-power band (q W3, k / W3).
+// coupling k = 2^(1/n)/2 and q = 1/k; for QER those of QerPrototype.h. With BandEdges::ThreeDb a
+// Chebyshev design is rescaled to its half-power band (q W3, k / W3).
 Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEdges edges);
 
 }  // namespace filter

@@ -17,6 +17,10 @@ double Omega(double hz) { return 2 * std::numbers::pi * hz; }
 template <typename S> S SeriesArm(const Circuit& circuit, std::size_t i, const S& s)
 {
     S z = CrystalAt(circuit.crystals[i], s);
+    if (const auto* partner = circuit.PartnerOf(i)) {
+        const S other = CrystalAt(*partner, s);
+        z = Over(z * other, z + other);
+    }
     if (circuit.tuning[i])
         z += CapacitorAt(*circuit.tuning[i], s);
     return z;

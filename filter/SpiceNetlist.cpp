@@ -31,22 +31,32 @@ std::string SpiceNetlist(const FilterDesign& design, const std::string& title)
     std::string node = first;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string mesh = std::to_string(i + 1);
-        const auto& crystal = circuit.crystals[i];
-        net += "* mesh " + mesh + ": crystal " + OneLine(design.ladder.crystals[i].id) + '\n';
+        const CrystalElements* partner = circuit.PartnerOf(i);
+        const Crystal* partnerCrystal = design.ladder.PartnerOf(i);
+        net += "* mesh " + mesh + (partner ? ": crystals " : ": crystal ")
+            + OneLine(design.ladder.crystals[i].id)
+            + (partner && partnerCrystal ? " and " + OneLine(partnerCrystal->id) + " in parallel" : "")
+            + '\n';
         if (circuit.tuning[i]) {
             line("CT" + mesh, node, "t" + mesh, *circuit.tuning[i]);
             node = "t" + mesh;
         }
         const std::string end = i + 1 < n ? "j" + mesh : last;
-        line("LQ" + mesh, node, "q" + mesh, crystal.inductance);
-        if (crystal.lossOhm > 0) {
-            line("CQ" + mesh, "q" + mesh, "r" + mesh, crystal.capacitance);
-            line("RQ" + mesh, "r" + mesh, end, crystal.lossOhm);
-        } else {
-            line("CQ" + mesh, "q" + mesh, end, crystal.capacitance);
-        }
-        if (crystal.holder > 0)
-            line("C0Q" + mesh, node, end, crystal.holder);
+        // A partner's elements and nodes carry the suffix b.
+        const auto crystalLines = [&](const CrystalElements& crystal, const std::string& name) {
+            line("LQ" + name, node, "q" + name, crystal.inductance);
+            if (crystal.lossOhm > 0) {
+                line("CQ" + name, "q" + name, "r" + name, crystal.capacitance);
+                line("RQ" + name, "r" + name, end, crystal.lossOhm);
+            } else {
+                line("CQ" + name, "q" + name, end, crystal.capacitance);
+            }
+            if (crystal.holder > 0)
+                line("C0Q" + name, node, end, crystal.holder);
+        };
+        crystalLines(circuit.crystals[i], mesh);
+        if (partner)
+            crystalLines(*partner, mesh + "b");
         if (i + 1 < n)
             line("CK" + mesh, end, "0", circuit.coupling[i]);
         node = end;

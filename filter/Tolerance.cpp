@@ -39,7 +39,8 @@ std::vector<VariedCapacitor> Varied(const FilterDesign& nominal, const BuiltPart
 }
 
 // The draws of one trial, always in the same order: each capacitor's parts,
-// then for each crystal its frequency and its C0.
+// then for each crystal its frequency and its C0 (a mesh's partner after
+// its crystal).
 Circuit TrialCircuit(const Circuit& nominal, const std::vector<VariedCapacitor>& capacitors,
                      const ToleranceRequest& tolerance, std::size_t trial)
 {
@@ -52,7 +53,7 @@ Circuit TrialCircuit(const Circuit& nominal, const std::vector<VariedCapacitor>&
             farad += part * (1 + random.Within(fraction));
         SetCapacitor(circuit, capacitor.slot, farad);
     }
-    for (auto& crystal : circuit.crystals) {
+    ForEachCrystal(circuit, [&](CrystalElements& crystal) {
         // Cd goes as 1/f² with Ld kept; no offset leaves it exactly as it was.
         const double fs =
             1 / (2 * std::numbers::pi * std::sqrt(crystal.inductance * crystal.capacitance));
@@ -60,7 +61,7 @@ Circuit TrialCircuit(const Circuit& nominal, const std::vector<VariedCapacitor>&
         crystal.capacitance /= ratio * ratio;
         crystal.holder =
             std::max(0.0, crystal.holder + random.Within(tolerance.c0ErrorPicoFarad) * 1e-12);
-    }
+    });
     return circuit;
 }
 
@@ -91,6 +92,10 @@ double DefaultAcceptRipple(const Request& request, const FilterDesign& nominal)
         return request.rippleDb + 0.5;
     case FilterType::Butterworth:
         return 1;
+    case FilterType::Qer:
+        if (nominal.ladder.qer)
+            return nominal.ladder.qer->rippleDb + 0.5;
+        break;
     case FilterType::Cohn:
         break;
     }

@@ -1,6 +1,6 @@
-// A measured transmission from a file: Touchstone version 1 with 2-port S
-// parameters (S21 taken; 1-port data refused, as a filter needs a
-// transmission), or a CSV of frequency in Hz and S21 in dB.
+// A measured transmission from a file, read by instrument/ (Touchstone 1
+// and 2, CSV exports; see instrument/InstrumentFile.h): S21 taken, 1-port
+// data refused, as a filter needs a transmission.
 #pragma once
 
 #include "MeasuredCurve.h"
@@ -18,11 +18,10 @@ struct MeasuredProblem {
 
 using MeasuredRead = std::variant<MeasuredCurve, MeasuredProblem>;
 
-// The option line "# [HZ|KHZ|MHZ|GHZ] [S] [DB|MA|RI] [R n]" in any order and
-// case, with Touchstone's defaults GHz, S, MA, R 50; "!" starts a comment.
-// A file named *.sNp must be *.s2p. Points must rise in frequency; a 2-port
-// file's noise data (a line of 5 numbers whose frequency does not rise) ends
-// the points. At least 3 points.
+// A file named *.sNp must be *.s2p. Points must rise in frequency (a
+// repeated frequency is refused here, where a sweep merges it); a 2-port
+// file's noise data ends the points. At least 3 points. The loss is
+// -20 log10 |S21|, and a dB value's own negative.
 MeasuredRead ReadMeasured(std::string_view bytes, std::string_view fileName);
 
 }  // namespace filter

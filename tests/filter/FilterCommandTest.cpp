@@ -87,7 +87,9 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
         {{"--bandwidth=2400", "--type=cohn", "--bandwidth-at=ripple"},
          table,
          "--bandwidth-at=ripple needs --type=chebyshev"},
-        {{"--bandwidth=2400", "--type=elliptic"}, table, "--type takes chebyshev, butterworth or cohn"},
+        {{"--bandwidth=2400", "--type=elliptic"},
+         table,
+         "--type takes chebyshev, butterworth, cohn or qer"},
         {{"--bandwidth=2400", "--poles=1"},
          table,
          "--poles takes a whole number of crystals from 2 to 16"},
@@ -118,6 +120,17 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
          table,
          "the termination 1 ohm is below the end "},
         {{"--bandwidth=2400", "--match=4"}, table, "unknown option --match=4"},
+        // QER takes N + 2 crystals: its order, the table and the group name the options.
+        {{"--bandwidth=2400", "--type=qer", "--poles=13"},
+         table,
+         "--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)"},
+        {{"--bandwidth=2400", "--type=qer"},
+         table.substr(0, table.find("Q4;")),
+         "--type=qer takes N + 2 crystals for N poles, 4 to 14; the table gives 3 sound ones"},
+        {{"--bandwidth=2400", "--type=qer", "--poles=12"},
+         table,
+         "no group 1 of 14 crystals: the table gives 0 (--type=qer takes N + 2 crystals for --poles=N)"},
+        {{"--bandwidth=2400", "--type=qer", "--ripple=0.1"}, table, "--ripple needs --type=chebyshev"},
         {{"--bandwidth=2400", "--ld-tolerance=x", "--poles=4"},
          table,
          "--ld-tolerance takes a percentage, 0 or more"},
@@ -305,6 +318,51 @@ TEST(FilterCommand, MotionalParametersWithTheirOwnLoss)
     EXPECT_EQ(optionC0.err, "");
 }
 
+// A QER of eight poles from the ten crystals of a real set: the end meshes
+// hold two unequal crystals each, shown, written and simulated as they are.
+TEST(FilterCommand, QerOfARealSet)
+{
+    const std::string table = MotionalTable();
+    const std::vector<std::string> qer{"--type=qer", "--poles=8", "--bandwidth=1500"};
+    auto withJson = qer;
+    withJson.insert(withJson.end(), {"--json", "--parts=E24", "--tolerance=1", "--trials=20"});
+    const auto json = Filter(withJson, table);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto ids = All(json.out, "id");
+    ASSERT_EQ(ids.size(), 10u) << json.out;
+    EXPECT_EQ(ids.front(), "\"X1\"");
+    EXPECT_EQ(ids.back(), "\"X10\"");
+    std::size_t meshesOfTwo = 0;
+    for (auto at = json.out.find("\"parallel\": {"); at != std::string::npos;
+         at = json.out.find("\"parallel\": {", at + 1))
+        ++meshesOfTwo;
+    EXPECT_EQ(meshesOfTwo, 2u);
+    EXPECT_EQ(All(json.out, "coupling_pF").size(), 1u);
+    EXPECT_NE(json.out.find("\"qer\": {\"k\": 0.52"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"tolerance\": {"), std::string::npos);
+
+    char path[] = "/tmp/ldfo-qer-XXXXXX.cir";
+    const int fd = mkstemps(path, 4);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    auto withSpice = qer;
+    withSpice.push_back(std::string("--spice=") + path);
+    const auto text = Filter(withSpice, table);
+    std::ifstream file(path);
+    std::ostringstream netlist;
+    netlist << file.rdbuf();
+    std::remove(path);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("QER, 8 poles (10 crystals), 1500 Hz"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n1     X2 "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n8     X10 "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("in parallel"), std::string::npos);
+    EXPECT_NE(text.out.find("QER prototype      k 0.52"), std::string::npos);
+    EXPECT_NE(netlist.str().find("* mesh 1: crystals X1 and X2 in parallel\n"), std::string::npos);
+    EXPECT_NE(netlist.str().find("\nLQ8b "), std::string::npos);
+    EXPECT_NE(netlist.str().find("\nRQ8b "), std::string::npos);
+}
+
 TEST(FilterCommand, HelpExplainsIt)
 {
     const auto help = RunLdfoCalc({"filter", "--help"});
@@ -313,6 +371,7 @@ TEST(FilterCommand, HelpExplainsIt)
     EXPECT_NE(help.out.find("--bandwidth-at"), std::string::npos);
     EXPECT_NE(help.out.find("--parts=E24 --parallel --tolerance=2 --fo-error=1"), std::string::npos);
     EXPECT_NE(help.out.find("--measured=FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("qer"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }
 

@@ -86,6 +86,31 @@ TEST(Measured, DefaultsCommentsLineEndsAndNoiseData)
     EXPECT_EQ(std::get<filter::MeasuredCurve>(options).referenceOhm, 75);
 }
 
+TEST(Measured, TouchstoneTwoAndHeadedCsvGiveTheSameCurve)
+{
+    const std::string v1 = "# MHz S DB R 75\n1 0 0 -3 0 0 0 0 0\n2 0 0 -0.5 0 0 0 0 0\n3 0 0 -20 0 0 0 0 0\n";
+    const std::string v2 = "[Version] 2.0\n# MHz S DB R 75\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                           "[Number of Frequencies] 3\n[Network Data]\n1 0 0 0 0 -3 0 0 0\n2 0 0 0 0 -0.5 0 0 0\n"
+                           "3 0 0 0 0 -20 0 0 0\n[End]\n";
+    const std::string loss = "Frequency (MHz);Insertion Loss (dB);Phase (deg)\n1;3;0\n2;0,5;0\n3;20;0\n";
+    const std::string gain = "Freq(Hz),S21(dB)\n1000000,-3\n2000000,-0.5\n3000000,-20\n";
+    const std::vector<double> hz{1e6, 2e6, 3e6}, lossDb{3, 0.5, 20};
+    for (const auto& [name, bytes] : {std::pair{"v1.s2p", v1}, {"v2.s2p", v2}, {"loss.csv", loss}, {"gain.csv", gain}}) {
+        const auto read = filter::ReadMeasured(bytes, name);
+        ASSERT_TRUE(std::holds_alternative<filter::MeasuredCurve>(read))
+            << name << ": " << std::get<filter::MeasuredProblem>(read).message;
+        const auto& curve = std::get<filter::MeasuredCurve>(read);
+        EXPECT_EQ(curve.hz, hz) << name;
+        EXPECT_EQ(curve.lossDb, lossDb) << name;
+        EXPECT_EQ(curve.referenceOhm, std::string(name).ends_with(".csv") ? std::nullopt : std::optional(75.0))
+            << name;
+    }
+    // A reflection is no transmission, whatever the file.
+    const auto reflection = filter::ReadMeasured("Frequency(Hz),Return Loss(dB)\n1,20\n2,20\n3,20\n", "r.csv");
+    ASSERT_TRUE(std::holds_alternative<filter::MeasuredProblem>(reflection));
+    EXPECT_EQ(std::get<filter::MeasuredProblem>(reflection).line, 2);
+}
+
 TEST(Measured, ReferenceResistanceFarFromTheTerminationIsWarned)
 {
     const auto design = SsbDesign();
@@ -138,8 +163,7 @@ TEST(Measured, FilesThatCannotBeReadSayWhereAndWhy)
         {"zero.s2p", "# Hz RI\n1 0 0 0 0 0 0 0 0\n", 2, "S21 is 0, which has no loss in dB"},
         {"negative.s2p", "# Hz MA\n1 0 0 -0.5 0 0 0 0 0\n", 2, "S21 has a negative magnitude"},
         {"late.s2p", "# Hz\n" + point + "# MHz\n", 3, "the option line comes after the data"},
-        {"bad.csv", "Hz,dB\n1,-3\n2,-1,0\n", 3,
-         "a CSV point takes 2 numbers, the frequency in Hz and S21 in dB, not 3"},
+        {"bad.csv", "Hz,dB\n1,-3\n2,-1,0\n", 3, "the row has 3 cells, the header names 2 columns"},
         {"text.csv", "Hz,dB\n1,-3\nx,y\n", 3, "\"x\" is not a number"},
         {"separators.csv", ";\n,,\n", 2, "no data points"},
         {"binary.s2p", std::string("\x01\x02\xff", 3), 1, "\"???\" is not a number"},

@@ -80,6 +80,12 @@ const cases = [
   { name: 'crystals-c0.csv, a group that is not there', bytes: Buffer.from(readmeC0), separator: ',',
     match: { size: '6', ldTolerance: '', maxSpread: '' },
     filter: { group: '3', type: 'cohn', bandwidth: '2400', ripple: '', qu: '', termination: '', fit: false, c0: '' } },
+  { name: 'crystals-c0.csv, a QER of six poles from a group of eight', bytes: Buffer.from(readmeC0), separator: ',',
+    match: { size: '8', ldTolerance: '', maxSpread: '' },
+    filter: { group: '1', type: 'qer', bandwidth: '2400', ripple: '', qu: '150000', termination: '', fit: true, c0: '' } },
+  { name: 'crystals-c0.csv, a QER group too small', bytes: Buffer.from(readmeC0), separator: ',',
+    match: { size: '3', ldTolerance: '', maxSpread: '' },
+    filter: { group: '1', type: 'qer', bandwidth: '2400', ripple: '', qu: '', termination: '', fit: false, c0: '' } },
   { name: 'code page 1251', separator: ',',
     bytes: cp1251('id;F1 (кГц);F2 (кГц);Примечание\nКв1;8862,531;8866,043;первый\nКв2;8862,601;8866,090;ё\n'
       + 'Кв3;8862,540;8866,050;\nКв4;8862,610;8866,125;Ёлка\n'),
@@ -140,7 +146,8 @@ function filterArgs(match, filter) {
   if (filter.system) args.push(`--system=${filter.system}`);
   if (filter.c0) args.push(`--c0=${filter.c0}`);
   if (match.size) {
-    args.push(`--poles=${match.size}`);
+    // The group size counts crystals: a QER of N poles takes N + 2.
+    args.push(`--poles=${filter.type === 'qer' && /^\d+$/.test(match.size) ? Math.max(Number(match.size) - 2, 0) : match.size}`);
     if (filter.group) args.push(`--group=${filter.group}`);
     if (match.ldTolerance) args.push(`--ld-tolerance=${match.ldTolerance}`);
     if (match.maxSpread) args.push(`--max-spread=${match.maxSpread}`);

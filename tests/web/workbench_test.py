@@ -432,6 +432,21 @@ class MatchingAndFilter(WorkbenchTest):
         self.assertIn('--system takes a resistance in ohms above 0',
                       self.driver.find_element('css selector', '#filter-problem').text)
 
+    def test_a_qer_design_is_ldfo_calc_filter(self):
+        # The group size counts crystals: eight make a QER of six poles.
+        path = self.open_twelve()
+        self.type_field('Group size', '8')
+        self.type_field('Bandwidth (Hz)', '2400')
+        self.named('Type', 'select').send_keys('qer')
+        self.settle()
+        self.assertFalse(self.named('Ripple (dB)', 'input').is_enabled())
+        options = [f'--separator={self.decimal}', '--bandwidth=2400', '--type=qer', '--poles=6']
+        expected, _ = ldfo_calc('filter', '--json', *options, path)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
+        rows = self.named('Meshes', 'table').find_elements('css selector', 'tbody tr')
+        self.assertEqual(len(rows), 8)
+        self.assertEqual([row.find_elements('css selector', 'td')[0].text for row in rows][:2], ['1', '1'])
+
     def test_axe_finds_no_violation(self):
         self.open_twelve()
         self.type_field('Group size', '6')

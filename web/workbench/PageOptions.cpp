@@ -1,5 +1,7 @@
 #include "PageOptions.h"
 
+#include "OptionNumbers.h"
+
 #include <vector>
 
 namespace workbench {
@@ -47,6 +49,19 @@ void AddTolerances(Arguments& arguments, const MatchTexts& match)
     arguments.AddGiven("--max-spread=", match.maxSpread);
 }
 
+// The group size counts crystals, --poles the meshes: a QER of N poles
+// takes N + 2 crystals. A size that is no whole number goes as it is, for
+// the parser to refuse.
+std::string PolesOfGroup(const std::string& size, const std::string& type)
+{
+    if (type != "qer")
+        return size;
+    const auto crystals = cli::WholeNumber(size, 0, 1000);
+    if (!crystals)
+        return size;
+    return std::to_string(*crystals >= 2 ? *crystals - 2 : 0);
+}
+
 }  // namespace
 
 cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<MatchTexts>& match)
@@ -76,7 +91,7 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
     arguments.AddGiven("--system=", filter.system);
     arguments.AddGiven("--c0=", filter.c0);
     if (!match.size.empty()) {
-        arguments.Add("--poles=" + match.size);
+        arguments.Add("--poles=" + PolesOfGroup(match.size, filter.type));
         arguments.AddGiven("--group=", filter.group);
         AddTolerances(arguments, match);
     }

@@ -8,7 +8,7 @@
 //   Readable.cell(value, kind)  // { text, title, exact } for plainTable: title and exact are the exact text
 //   Readable.span(value, kind)  // a <span> of the text, with the exact value as title and data-exact
 //
-// kinds: 'pF', 'uH', 'mH' (4 significant digits), 'kHz' (to 1 Hz), 'Hz' (to
+// kinds: 'pF', 'uH', 'mH', 'ratio' (4 significant digits), 'kHz' (to 1 Hz), 'Hz' (to
 // 1 Hz), 'offsetHz' (to 0.1 Hz), 'ohm' (0.1 Ω), 'dB' (0.01 dB), 'us'
 // (0.1 µs), 'percent' (0.01).
 
@@ -20,7 +20,7 @@ const Readable = (() => {
   const significant = formatter({ minimumSignificantDigits: 4, maximumSignificantDigits: 4 });
   const decimals = (places) => formatter({ minimumFractionDigits: places, maximumFractionDigits: places });
   const KINDS = {
-    pF: significant, uH: significant, mH: significant,
+    pF: significant, uH: significant, mH: significant, ratio: significant,
     kHz: decimals(3), Hz: decimals(0), offsetHz: decimals(1), ohm: decimals(1),
     dB: decimals(2), us: decimals(1), percent: decimals(2),
   };

@@ -47,9 +47,16 @@ function showFilter(filter) {
   const d = filter.design;
   const texts = t();
   const u = texts.units;
-  const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`],
-    d.crystals.map((crystal, index) => [String(index + 1), crystal.id, Readable.cell(crystal.Ld_mH, 'mH'), Readable.cell(crystal.Fo_kHz, 'kHz'),
-      Readable.cell(crystal.C0_pF, 'pF'), d.tuning_pF[index] === null ? texts.none : Readable.cell(d.tuning_pF[index], 'pF')]));
+  // A QER end mesh's second crystal ("parallel") on a row of its own, sharing the mesh's Ct.
+  const rows = [];
+  d.crystals.forEach((crystal, index) => {
+    const row = (c, tuning) => [String(index + 1), c.id, Readable.cell(c.Ld_mH, 'mH'), Readable.cell(c.Fo_kHz, 'kHz'),
+      Readable.cell(c.C0_pF, 'pF'), tuning];
+    rows.push(row(crystal, d.tuning_pF[index] === null ? texts.none : Readable.cell(d.tuning_pF[index], 'pF')));
+    if (crystal.parallel)
+      rows.push(row(crystal.parallel, texts.inParallel));
+  });
+  const meshes = plainTable(texts.meshes, [texts.mesh, texts.crystal, `Ld (${u.mH})`, `Fo (${u.kHz})`, `C0 (${u.pF})`, `Ct (${u.pF})`], rows);
   meshes.id = 'meshes';
   const couplings = plainTable(texts.couplings, [texts.between, `CK (${u.pF})`],
     d.coupling_pF.map((value, index) => [`${index + 1}–${index + 2}`, Readable.cell(value, 'pF')]));
@@ -78,10 +85,12 @@ function showFilter(filter) {
       ...(end.C_pF === null ? [texts.notMatched]
         : ['CM ', number(end.C_pF, 'pF'), ` ${u.pF} ${end.capacitor_across === 'filter' ? texts.acrossFilter : texts.acrossSystem}, LM `,
           number(end.L_uH, 'uH'), ` ${texts.microHenry} (`, number(end.reactance_ohm, 'ohm'), ` ${u.ohm} ${texts.atFd})`])]));
+  if (d.qer)
+    figures.push([texts.qerPrototype, `k `, number(d.qer.k, 'ratio'), `, q `, number(d.qer.q, 'ratio'), `, ${texts.leastRipple} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB}`]);
   figures.push(
     [`${texts.simulated}: ${texts.simBandwidth}`, number(d.simulated.bandwidth_Hz, 'Hz'), ` ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
     [`${texts.simulated}: ${texts.simCentre}`, number(d.simulated.centre_kHz, 'kHz'), ` ${u.kHz} (fd `, number(d.mesh_kHz, 'kHz'), ` ${u.kHz})`],
-    [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : '')],
+    [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : ''), ...(d.qer ? [` (${texts.qerPrototype} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB})`] : [])],
     [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`]);
   const list = document.createElement('dl');
   list.className = 'figures';
