@@ -362,4 +362,42 @@ double Hypot(double a, double b)
     return a * std::sqrt(1 + ratio * ratio);
 }
 
+namespace {
+
+// atan(z) for 0 <= z <= 1: two halvings of the angle, z / (1 + sqrt(1 + z^2)),
+// bring z below tan(pi/16), where eleven terms of the series are exact.
+double AtanOfUnitRange(double z)
+{
+    for (int i = 0; i < 2; ++i)
+        z = z / (1 + std::sqrt(1 + z * z));
+    // (-1)^k / (2k + 1), k = 1 ... 11
+    static constexpr double Terms[] = {-1.0 / 3,  1.0 / 5,  -1.0 / 7,  1.0 / 9,  -1.0 / 11, 1.0 / 13,
+                                       -1.0 / 15, 1.0 / 17, -1.0 / 19, 1.0 / 21, -1.0 / 23};
+    const double z2 = z * z;
+    double sum = 0;
+    for (int k = 10; k >= 0; --k)
+        sum = z2 * (Terms[k] + sum);
+    return 4 * (z + z * sum);
+}
+
+}  // namespace
+
+double Atan2(double y, double x)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    if (x != x || y != y)
+        return NaN;
+    const double a = std::abs(y), b = std::abs(x);
+    if (a == 0 && b == 0)
+        return std::signbit(x) ? std::copysign(Pi, y) : std::copysign(0.0, y);
+    double angle;
+    if (a == Infinity || b == Infinity)
+        angle = a == b ? Pi / 4 : a == Infinity ? Pi / 2 : 0;
+    else
+        angle = a <= b ? AtanOfUnitRange(a / b) : Pi / 2 - AtanOfUnitRange(b / a);
+    if (std::signbit(x))
+        angle = Pi - angle;
+    return std::copysign(angle, y);
+}
+
 }  // namespace calc::portable

@@ -14,6 +14,7 @@
 //   Expm1, Log1p                                       within 3 ulp
 //   Sinh, Cosh, Tanh, Acosh                            within 4 ulp
 //   Hypot (never overflows)                            within 2 ulp
+//   Atan2 (the angle of (x, y) in [-pi, pi])           within 4 ulp
 //   Pow(a, b), a > 0, as Exp(b Log a)                  within 5 ulp for
 //                        |b log a| <= 2.5; the error grows with |b log a|
 //   Pow10(k) and Pow(10, k), |k| <= 22                 correctly rounded
@@ -37,5 +38,6 @@ double Cosh(double x);
 double Tanh(double x);
 double Acosh(double x);
 double Hypot(double a, double b);
+double Atan2(double y, double x);
 
 }  // namespace calc::portable

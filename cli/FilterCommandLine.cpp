@@ -125,6 +125,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             result.request.terminationOhm = Positive(value("--termination="));
             if (!result.request.terminationOhm)
                 return wrong("--termination takes a resistance in ohms above 0");
+        } else if (argument.starts_with("--system=")) {
+            result.request.systemOhm = Positive(value("--system="));
+            if (!result.request.systemOhm)
+                return wrong("--system takes a resistance in ohms above 0");
         } else if (argument.starts_with("--poles=")) {
             // 0 and 1 are refused below, where the type is known.
             result.poles = WholeNumber(value("--poles="), 0, 16);

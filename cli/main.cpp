@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FilterCommand.h"
 #include "SetCommand.h"
+#include "SweepCommand.h"
 
 #include "calc/ArithmeticMode.h"
 #include "calc/Cp1251.h"
@@ -28,6 +29,8 @@ constexpr const char* Usage =
     "  or:  ldfo-calc set [OPTIONS] [FILE]   (a table of crystals; see ldfo-calc set --help)\n"
     "  or:  ldfo-calc filter --bandwidth=HZ [OPTIONS] [FILE]   (a ladder filter; see ldfo-calc filter "
     "--help)\n"
+    "  or:  ldfo-calc sweep [OPTIONS] FILE...   (crystals from network-analyser sweeps; see ldfo-calc "
+    "sweep --help)\n"
     "Computes a quartz crystal's motional inductance Ld (mH) and series\n"
     "resonance frequency Fo (kHz) from the test oscillator's C1, C2, C3, Cs (pF)\n"
     "and the frequencies F1, F2 (kHz), exactly as the ldfo window does.\n"
@@ -109,6 +112,8 @@ int main(int argc, char** argv)
         return cli::RunSetCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::string_view(argv[1]) == "filter")
         return cli::RunFilterCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::string_view(argv[1]) == "sweep")
+        return cli::RunSweepCommand(argc - 1, argv + 1);
 
     const auto parsed = cli::ParseCommandLine(argc, argv);
     switch (parsed.action) {

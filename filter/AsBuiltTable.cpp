@@ -1,5 +1,7 @@
 #include "AsBuiltTable.h"
 
+#include "FiguresBeside.h"
+#include "MatchingReport.h"
 #include "Shortest.h"
 #include "TextColumns.h"
 
@@ -29,26 +31,35 @@ std::string BandName(const Request& request)
     return request.edges == BandEdges::Ripple ? "bandwidth (ripple edges)" : "bandwidth (3 dB)";
 }
 
-// The figures of two designs or curves side by side, with the difference.
+std::string FigureName(Figure figure, const Request& request)
+{
+    switch (figure) {
+    case Figure::Bandwidth:
+        return BandName(request);
+    case Figure::Centre:
+        return "centre";
+    case Figure::Ripple:
+        return "ripple";
+    case Figure::Loss:
+        return "least insertion loss";
+    case Figure::DelayCentre:
+        return "group delay, centre";
+    case Figure::DelayMax:
+        return "group delay, max";
+    case Figure::DelayVariation:
+        return "group delay, variation";
+    }
+    return {};
+}
+
 std::string Beside(const Request& request, const std::string& firstName, const Performance& first,
                    const std::string& secondName, const Performance& second,
                    const GroupDelayFigures* firstDelay, const GroupDelayFigures* secondDelay)
 {
     std::vector<Row> rows{{"", firstName, secondName, "difference"}};
-    const auto row = [&](const std::string& name, double a, double b, const char* unit) {
-        rows.push_back({"  " + name, Unit(a, unit), Unit(b, unit), Signed(a - b) + ' ' + unit});
-    };
-    row(BandName(request), first.asked.Width(), second.asked.Width(), "Hz");
-    rows.push_back({"  centre", Unit(first.asked.Centre() / 1000, "kHz"),
-                    Unit(second.asked.Centre() / 1000, "kHz"),
-                    Signed(first.asked.Centre() - second.asked.Centre()) + " Hz"});
-    row("ripple", first.figures.rippleDb, second.figures.rippleDb, "dB");
-    row("least insertion loss", first.figures.lossDb, second.figures.lossDb, "dB");
-    if (firstDelay && secondDelay) {
-        row("group delay, centre", firstDelay->centreUs, secondDelay->centreUs, "µs");
-        row("group delay, max", firstDelay->maxUs, secondDelay->maxUs, "µs");
-        row("group delay, variation", firstDelay->variationUs, secondDelay->variationUs, "µs");
-    }
+    for (const auto& row : FiguresBeside(first, second, firstDelay, secondDelay))
+        rows.push_back({"  " + FigureName(row.figure, request), Unit(row.first, row.unit),
+                        Unit(row.second, row.unit), Signed(row.difference) + ' ' + row.differenceUnit});
     return Columns(rows);
 }
 
@@ -65,7 +76,11 @@ std::string PartsSection(const FilterRun& run, const Request& request)
                            ? Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part)}
                            : Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part),
                                  Signed(part.ErrorPercent())});
-    text += Columns(rows) + "\nSimulated as built:\n";
+    text += Columns(rows);
+    const std::string inductors = InductorsText(run.design->ladder);
+    if (!inductors.empty())
+        text += "inductors, wound to value: " + inductors + "\n";
+    text += "\nSimulated as built:\n";
     return text
         + Beside(request, "as built", Of(*run.built), "ideal", Of(*run.design), &run.built->delay,
                  &run.design->delay);

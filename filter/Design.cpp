@@ -247,6 +247,8 @@ DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& r
                 return TerminationBelow(*request.terminationOhm, r);
         }
     }
+    if (request.systemOhm)
+        MatchToSystem(ladder, *request.systemOhm);
     return ladder;
 }
 

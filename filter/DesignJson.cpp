@@ -1,6 +1,7 @@
 #include "DesignJson.h"
 
 #include "JsonText.h"
+#include "MatchingReport.h"
 #include "Shortest.h"
 
 #include <cstdio>
@@ -68,7 +69,9 @@ std::string DesignJson(const FilterDesign& design)
         + ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) + ", \"end_ohm\": "
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
-        + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + Shortest(ladder.loadOhm)
+        + (ladder.system ? ", \"matching\": " + MatchingJson(ladder) : std::string())
+        + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
         + PredistortionJson(design) + ", \"prototype\": " + PrototypeJson(ladder.prototype)
         + QerJson(ladder) + ", \"simulated\": " + SimulatedJson(design) + '}';
 }

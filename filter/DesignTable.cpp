@@ -1,5 +1,6 @@
 #include "DesignTable.h"
 
+#include "MatchingReport.h"
 #include "OneLine.h"
 #include "PredistortionShape.h"
 #include "Shortest.h"
@@ -29,7 +30,8 @@ std::string DescribeRequest(const Request& request, int poles)
         request.type == FilterType::Qer ? " (" + std::to_string(poles + 2) + " crystals)" : "";
     return type + ", " + std::to_string(poles) + " poles" + crystals + ", "
         + Shortest(request.bandwidthHz) + " Hz at the "
-        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points")
+        + (request.systemOhm ? ", matched to " + Shortest(*request.systemOhm) + " Ω" : "");
 }
 
 std::string DesignTable(const FilterDesign& design, const Request& request)
@@ -63,6 +65,7 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         couplings.push_back(
             {std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
     text += Columns(couplings) + '\n';
+    text += MatchingTable(ladder);
 
     std::vector<Row> figures{
         {"mesh frequency fd", Shortest(ladder.meshHz / 1000) + " kHz"},
@@ -75,6 +78,8 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         figures.push_back({"shunt Cp",
                            PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1])
                                + " pF (port 2)"});
+    for (auto& row : MatchingRows(ladder))
+        figures.push_back(std::move(row));
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
     if (ladder.qer)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Crystal.h"
+#include "EndMatch.h"
 #include "Predistortion.h"
 #include "Prototype.h"
 #include "QerPrototype.h"
@@ -27,6 +28,7 @@ struct Ladder {
     std::array<std::optional<double>, 2> shunt;  // F, Cp at each port
     double sourceOhm = 0;
     double loadOhm = 0;
+    std::optional<SystemMatch> system;  // the ends matched to a system: source and load are its R
     std::vector<std::optional<Crystal>> partner;  // in parallel with a mesh's crystal; empty for none
     std::optional<QerShape> qer;                  // the prototype of a QER ladder
     PrototypeValues prototype;  // what the couplings came from, normalised to the 3 dB band

@@ -105,17 +105,34 @@ double DefaultAcceptRipple(const Request& request, const FilterDesign& nominal)
 ToleranceResult RunTolerance(const FilterDesign& nominal, const BuiltParts* parts,
                              const Request& request, ToleranceRequest tolerance)
 {
+    return SummariseTrials(nominal, parts, request, tolerance,
+                           RunTrials(nominal, parts, request, tolerance, 0, tolerance.trials));
+}
+
+std::vector<std::optional<Performance>> RunTrials(const FilterDesign& nominal, const BuiltParts* parts,
+                                                  const Request& request,
+                                                  const ToleranceRequest& tolerance, std::size_t first,
+                                                  std::size_t count)
+{
+    const auto capacitors = Varied(nominal, parts);
+    std::vector<std::optional<Performance>> trials(count);
+    ForEachIndex(count, [&](std::size_t i) {
+        trials[i] = MeasureAsAsked(TrialCircuit(nominal.circuit, capacitors, tolerance, first + i),
+                                   nominal.ladder, request);
+    });
+    return trials;
+}
+
+ToleranceResult SummariseTrials(const FilterDesign& nominal, const BuiltParts* parts,
+                                const Request& request, ToleranceRequest tolerance,
+                                const std::vector<std::optional<Performance>>& trials)
+{
     if (!tolerance.acceptRippleDb)
         tolerance.acceptRippleDb = DefaultAcceptRipple(request, nominal);
     ToleranceResult result;
     result.request = tolerance;
     const auto capacitors = Varied(nominal, parts);
 
-    std::vector<std::optional<Performance>> trials(tolerance.trials);
-    ForEachIndex(trials.size(), [&](std::size_t i) {
-        trials[i] = MeasureAsAsked(TrialCircuit(nominal.circuit, capacitors, tolerance, i),
-                                   nominal.ladder, request);
-    });
     std::vector<double> width, centre, ripple, loss;
     std::size_t& accepted = result.accepted;
     const double wanted = request.bandwidthHz;

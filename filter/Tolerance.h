@@ -49,4 +49,17 @@ double DefaultAcceptRipple(const Request& request, const FilterDesign& nominal);
 ToleranceResult RunTolerance(const FilterDesign& nominal, const BuiltParts* parts,
                              const Request& request, ToleranceRequest tolerance);
 
+// The same run in pieces, for a caller that shows its progress or stops it
+// between them: each trial is seeded by its own number, so the trials from
+// `first`, `count` of them, are those of the whole run (none: no band).
+std::vector<std::optional<Performance>> RunTrials(const FilterDesign& nominal, const BuiltParts* parts,
+                                                  const Request& request,
+                                                  const ToleranceRequest& tolerance, std::size_t first,
+                                                  std::size_t count);
+
+// The run from all its trials, in order (tolerance.trials of them).
+ToleranceResult SummariseTrials(const FilterDesign& nominal, const BuiltParts* parts,
+                                const Request& request, ToleranceRequest tolerance,
+                                const std::vector<std::optional<Performance>>& trials);
+
 }  // namespace filter

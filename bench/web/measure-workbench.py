@@ -8,12 +8,16 @@
 - opening a 10,000-row file: from the file chooser's change to the frame
   after its results are shown, and the longest task of the page's own
   thread meanwhile (the page stays responsive when no task is long);
+- the tolerance run of an 8-pole ladder as built (E24 parts in pairs,
+  `--tolerance=2 --fo-error=1`, 1000 trials) in the page's worker: from
+  the click on "Run tolerance" to its results shown (the first run starts
+  the worker), and the longest task of the page's own thread meanwhile;
 - first contentful paint of workbench.html and ldfo.html, started afresh
   (nothing kept in the browser's storage), against a yardstick page that
   shows only the oscillator's picture;
 - the size of workbench.html.
     /usr/bin/python3 bench/web/measure-workbench.py RUNS build/web/workbench.html build/web/ldfo.html
-Medians and extremes are printed."""
+(on 2 cores: taskset -c 0,1 before it). Medians and extremes are printed."""
 import base64
 import os
 import statistics
@@ -160,6 +164,43 @@ def opening(driver, page, folder, runs):
     return opens, longest
 
 
+WATCH_TOLERANCE = '''
+window.benchLongest = 0; window.benchTolerance = null;
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) window.benchLongest = Math.max(window.benchLongest, entry.duration);
+}).observe({ type: "longtask" });
+document.addEventListener("workbench-tolerance-shown", () => {
+  window.benchTolerance = performance.getEntriesByName("workbench-tolerance").at(-1).duration;
+}, { once: true });
+'''
+
+
+def tolerance_runs(driver, page, folder, runs):
+    """1000 trials of an 8-pole ladder, as build/bin/filter_benchmark's ThousandTrials."""
+    path = os.path.join(folder, 'crystals-12.csv')
+    with open(path, 'w', encoding='utf-8') as file:
+        file.write(crystal_rows(12))
+    fresh(driver, page)
+    open_file(driver, path)
+    settle(driver)
+    for id, text in [('match-size', '8'), ('filter-bandwidth', '2400'), ('filter-qu', '150000'),
+                     ('tolerance-pct', '2'), ('tolerance-fo', '1')]:
+        field(driver, id, text)
+    driver.find_element('id', 'filter-parts').send_keys('E24')
+    driver.find_element('id', 'filter-parallel').click()
+    settle(driver)
+    totals, longest = [], []
+    for run in range(runs + 1):
+        driver.execute_script(WATCH_TOLERANCE)
+        driver.find_element('id', 'run-tolerance').click()
+        WebDriverWait(driver, 120).until(lambda d: d.execute_script('return window.benchTolerance !== null'))
+        total, task = driver.execute_script('return [window.benchTolerance, window.benchLongest]')
+        print(f'  tolerance run {run + 1}: {total:.0f} ms, longest task {task:.0f} ms', flush=True)
+        totals.append(total)
+        longest.append(task)
+    return totals, longest
+
+
 def first_paints(driver, pages, runs):
     """A fresh start of each page: nothing kept from the runs before."""
     for page in pages:
@@ -204,6 +245,12 @@ def main():
         opens, longest = opening(driver, workbench, folder, max(1, runs // 4))
         print(summary('10,000-row file: chosen to results painted', opens))
         print(summary('  longest task of the page meanwhile', longest))
+        totals, longest = tolerance_runs(driver, workbench, folder, max(1, runs // 2))
+        print(f'1000 trials of an 8-pole ladder, the first run (the worker starts): {totals[0]:.1f} ms, '
+              f'longest task {longest[0]:.1f} ms')
+        print(summary('1000 trials of an 8-pole ladder: click to results shown', totals[1:]))
+        # The observer sees only the tasks over 50 ms: 0 is none of them.
+        print(summary('  longest task of the page meanwhile (0: none over 50 ms)', longest[1:]))
         paints = first_paints(driver, [yardstick, workbench, seed], runs)
         base = statistics.median(paints[yardstick])
         for page, values in paints.items():

@@ -54,6 +54,10 @@ const Range Ranges[] = {
      false, 5},
     {"hypot", [](double x) { return Hypot(x, 0.7 * x + 0.1); },
      [](long double x) { return std::hypot(x, 0.7L * x + 0.1L); }, -3, 3, false, 2},
+    {"atan2", [](double x) { return Atan2(x, 0.7 - x); },
+     [](long double x) { return std::atan2(x, static_cast<long double>(0.7 - static_cast<double>(x))); }, -5, 5, false, 4},
+    {"atan2 steep", [](double x) { return Atan2(1, x); },
+     [](long double x) { return std::atan2(1.0L, static_cast<long double>(x)); }, -1e-3, 1e-3, false, 4},
 };
 
 TEST(PortableMath, WithinItsUlpsOfTheTrueValue)

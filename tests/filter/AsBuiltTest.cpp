@@ -235,6 +235,37 @@ TEST(Tolerance, SameSeedSameResultAndSeedsAgreeWithinTheirSpread)
     EXPECT_LE(first.bandwidthHz.p50, first.bandwidthHz.p95);
 }
 
+// The page runs the trials in pieces, to show its progress and stop between
+// them: uneven pieces give every bit of the run in one go.
+TEST(Tolerance, TrialsRunInPiecesGiveTheWholeRun)
+{
+    const auto ideal = Design(Ssb, cases::Crystals(cases::Groups[1], 6, 3.5));
+    const auto parts = filter::ChooseParts(ideal.circuit, ideal.ladder.meshHz, {Series::E24, true});
+    const auto built = *filter::WithCircuit(ideal, filter::BuiltCircuit(ideal.circuit, parts), Ssb);
+    auto request = Tolerance(5, 2, 3);
+    request.trials = 90;
+    const auto whole = filter::RunTolerance(built, &parts, Ssb, request);
+    std::vector<std::optional<filter::Performance>> trials;
+    for (const std::size_t count : {1u, 40u, 7u, 42u}) {
+        const auto piece = filter::RunTrials(built, &parts, Ssb, request, trials.size(), count);
+        ASSERT_EQ(piece.size(), count);
+        trials.insert(trials.end(), piece.begin(), piece.end());
+    }
+    const auto pieces = filter::SummariseTrials(built, &parts, Ssb, request, trials);
+    for (const auto& [a, b] : {std::pair{whole.bandwidthHz, pieces.bandwidthHz},
+                               {whole.centreKiloHertz, pieces.centreKiloHertz},
+                               {whole.rippleDb, pieces.rippleDb},
+                               {whole.lossDb, pieces.lossDb}}) {
+        EXPECT_EQ(a.p5, b.p5);
+        EXPECT_EQ(a.p50, b.p50);
+        EXPECT_EQ(a.p95, b.p95);
+    }
+    EXPECT_EQ(whole.accepted, pieces.accepted);
+    EXPECT_EQ(whole.yield, pieces.yield);
+    EXPECT_EQ(whole.request.acceptRippleDb, pieces.request.acceptRippleDb);
+    EXPECT_GT(whole.rippleDb.p95, whole.rippleDb.p5);
+}
+
 TEST(Tolerance, SensitivitiesAreSimulatedAndSortedByTheirBandwidthEffect)
 {
     const auto ideal = Design(Ssb, cases::Crystals(cases::Groups[1], 5, 3.5));

@@ -72,6 +72,9 @@ TEST(FilterOutput, NgspiceAgreesWithTheSimulator)
     const filter::Request requests[] = {
         {2400, FilterType::Chebyshev, 0.5, BandEdges::ThreeDb, 600.0, 150000.0},
         {500, FilterType::Cohn, 0, BandEdges::ThreeDb, {}, {}},
+        // Matched to a system: the capacitor across the filter, and across the system after a Cp.
+        {2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, {}, 150000.0, 50.0},
+        {2400, FilterType::Chebyshev, 0.5, BandEdges::ThreeDb, 500.0, {}, 600.0},
         // Six crystals, four meshes: the end meshes of two unequal, lossy ones in parallel.
         {2400, FilterType::Qer, 0, BandEdges::ThreeDb, 600.0, 150000.0},
     };

@@ -412,6 +412,26 @@ class MatchingAndFilter(WorkbenchTest):
         self.named('Type', 'select').send_keys('butterworth')
         self.assertFalse(self.named('Ripple (dB)', 'input').is_enabled())
 
+    def test_the_design_matched_to_a_system_is_ldfo_calc_filter(self):
+        path = self.open_twelve()
+        self.type_field('Group size', '6')
+        self.type_field('Bandwidth (Hz)', '2400')
+        self.type_field('System (Ω)', '50')
+        self.settle()
+        options = [f'--separator={self.decimal}', '--bandwidth=2400', '--poles=6', '--system=50']
+        expected, _ = ldfo_calc('filter', '--json', *options, path)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
+        spice = os.path.join(self.folder, 'filter.cir')
+        ldfo_calc('filter', *options, '--spice=' + spice, path)
+        with open(spice, 'rb') as file:
+            self.assertEqual(self.download('Save netlist'), file.read())
+        self.assertIn('matched to the system, port 1', self.named('Meshes', 'table').find_element(
+            'xpath', '//*[@id="design-body"]').text)
+        # A system of no resistance is refused as ldfo-calc refuses it.
+        self.type_field('System (Ω)', '0')
+        self.assertIn('--system takes a resistance in ohms above 0',
+                      self.driver.find_element('css selector', '#filter-problem').text)
+
     def test_a_qer_design_is_ldfo_calc_filter(self):
         # The group size counts crystals: eight make a QER of six poles.
         path = self.open_twelve()

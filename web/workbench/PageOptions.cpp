@@ -77,7 +77,8 @@ cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<Mat
 }
 
 cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts& match,
-                                          const FilterTexts& filter)
+                                          const FilterTexts& filter,
+                                          const std::optional<ToleranceTexts>& tolerance)
 {
     Arguments arguments("filter");
     AddJig(arguments, jig);
@@ -88,6 +89,7 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
         arguments.AddGiven("--ripple=", filter.ripple);
     arguments.AddGiven("--qu=", filter.qu);
     arguments.AddGiven("--termination=", filter.termination);
+    arguments.AddGiven("--system=", filter.system);
     arguments.AddGiven("--c0=", filter.c0);
     if (!match.size.empty()) {
         arguments.Add("--poles=" + PolesOfGroup(match.size, filter.type));
@@ -98,6 +100,21 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
         arguments.Add("--fit");
     if (filter.predistort)
         arguments.Add("--predistort");
+    arguments.AddGiven("--parts=", filter.parts);
+    if (!filter.parts.empty() && filter.parallel)
+        arguments.Add("--parallel");
+    arguments.AddGiven("--measured=", filter.measuredName);
+    if (tolerance) {
+        // Every field typed goes in, so that one given without a tolerance
+        // is refused as the command refuses it.
+        arguments.AddGiven("--tolerance=", tolerance->tolerance);
+        arguments.AddGiven("--fo-error=", tolerance->foError);
+        arguments.AddGiven("--c0-error=", tolerance->c0Error);
+        arguments.AddGiven("--trials=", tolerance->trials);
+        arguments.AddGiven("--seed=", tolerance->seed);
+        arguments.AddGiven("--accept-bandwidth=", tolerance->acceptBandwidth);
+        arguments.AddGiven("--accept-ripple=", tolerance->acceptRipple);
+    }
     const auto argv = arguments.Argv();
     return cli::ParseFilterCommandLine(arguments.Count(), argv.data());
 }

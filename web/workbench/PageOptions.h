@@ -24,15 +24,27 @@ struct MatchTexts {
 struct FilterTexts {
     std::string group, type, bandwidth, ripple, qu, termination, c0;  // empty: not given
     bool fit = false;
+    std::string system;  // empty: not given
     bool predistort = false;
+    std::string parts;         // E12 ... E96; empty: none
+    bool parallel = false;
+    std::string measuredName;  // the measured file's name; empty: none
+};
+
+// The tolerance run's fields; empty: not given (the tolerance itself is
+// what --tolerance needs).
+struct ToleranceTexts {
+    std::string tolerance, foError, c0Error, trials, seed, acceptBandwidth, acceptRipple;
 };
 
 // `ldfo-calc set --C1=... --match=... --ld-tolerance=... --max-spread=...`
 cli::SetCommandLine ParseSetOptions(const JigTexts& jig, const std::optional<MatchTexts>& match);
 
 // `ldfo-calc filter` with the same jig and matching, the group of the
-// matching as --poles and --group.
+// matching as --poles and --group, and the tolerance run's options when
+// they are given.
 cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts& match,
-                                          const FilterTexts& filter);
+                                          const FilterTexts& filter,
+                                          const std::optional<ToleranceTexts>& tolerance = std::nullopt);
 
 }  // namespace workbench

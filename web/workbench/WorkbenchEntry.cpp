@@ -2,6 +2,7 @@
 // of `ldfo-calc set`, and compute everything the page shows from the page's
 // model, down the very roads of `ldfo-calc set` and `ldfo-calc filter`.
 // The page speaks UTF-8 and JavaScript objects (WorkbenchBinding.js).
+#include "PageFilter.h"
 #include "PageOptions.h"
 #include "PageTable.h"
 
@@ -9,8 +10,10 @@
 
 #include "calc/Cp1251.h"
 #include "calc/DecimalSeparator.h"
+#include "filter/FiguresBeside.h"
 #include "filter/FilterRun.h"
 #include "filter/JsonText.h"
+#include "filter/MeasuredFigures.h"
 #include "filter/ResponsePlot.h"
 #include "filter/RunJson.h"
 #include "filter/SpiceNetlist.h"
@@ -25,6 +28,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -253,17 +257,87 @@ val FilterFailure(const std::string& message, const std::vector<std::string>& wa
     return object;
 }
 
-val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& line)
+// The message the page shows for a run's problem.
+std::string ProblemMessage(const filter::RunProblem& problem)
 {
+    return problem.kind == filter::RunProblemKind::TableLine
+        ? "line " + std::to_string(problem.line) + ": " + problem.message
+        : problem.message;
+}
+
+// The run the page shows. A measured file that cannot be used fails the
+// command; the page names it and shows the design without it.
+PageFilter RunFor(const sets::CrystalTable& table, const cli::FilterCommandLine& line, const val& model)
+{
+    PageFilter shown{{}, line, std::nullopt, {}};
+    filter::AsBuiltRequest asBuilt{line.parts, std::nullopt, std::nullopt};
+    if (!line.measuredPath.empty())
+        asBuilt.measured = filter::MeasuredInput{line.measuredPath, model["measured"]["bytes"].as<std::string>()};
     const filter::CrystalChoice choice = cli::CrystalChoiceOf(line);
-    const filter::FilterRun run = filter::RunFilter(table, choice, line.request, line.fit);
-    if (run.problem) {
+    auto run = filter::RunFilter(table, choice, line.request, line.fit, asBuilt);
+    if (run.problem && run.problem->kind == filter::RunProblemKind::Measured) {
         const auto& problem = *run.problem;
-        const std::string message = problem.kind == filter::RunProblemKind::TableLine
-            ? "line " + std::to_string(problem.line) + ": " + problem.message
-            : problem.message;
-        return FilterFailure(message, run.warnings);
+        shown.measuredProblem = line.measuredPath
+            + (problem.line > 0 ? ": line " + std::to_string(problem.line) : std::string()) + ": "
+            + problem.message;
+        asBuilt.measured.reset();
+        run = filter::RunFilter(table, choice, line.request, line.fit, asBuilt);
     }
+    if (run.problem)
+        shown.problem = ProblemMessage(*run.problem);
+    shown.run = std::move(run);
+    return shown;
+}
+
+const char* FigureKey(filter::Figure figure)
+{
+    switch (figure) {
+    case filter::Figure::Bandwidth:
+        return "bandwidth";
+    case filter::Figure::Centre:
+        return "centre";
+    case filter::Figure::Ripple:
+        return "ripple";
+    case filter::Figure::Loss:
+        return "loss";
+    case filter::Figure::DelayCentre:
+        return "delayCentre";
+    case filter::Figure::DelayMax:
+        return "delayMax";
+    case filter::Figure::DelayVariation:
+        return "delayVariation";
+    }
+    return "";
+}
+
+// The rows of two figures side by side (the as-built and the measured
+// tables); NaN, where a curve shows no band, is null.
+val BesideObjects(const std::vector<filter::FigureBeside>& rows)
+{
+    const auto number = [](double value) { return std::isfinite(value) ? val(value) : val::null(); };
+    val array = val::array();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        val object = val::object();
+        object.set("figure", FigureKey(row.figure));
+        object.set("first", number(row.first));
+        object.set("second", number(row.second));
+        object.set("unit", std::string(row.unit));
+        object.set("difference", number(row.difference));
+        object.set("differenceUnit", std::string(row.differenceUnit));
+        array.set(i, object);
+    }
+    return array;
+}
+
+filter::Performance PerformanceOf(const filter::FilterDesign& design) { return {design.figures, design.asked}; }
+
+val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& line, const val& model)
+{
+    const PageFilter shown = RunFor(table, line, model);
+    const filter::FilterRun& run = *shown.run;
+    if (run.problem)
+        return FilterFailure(shown.problem, run.warnings);
     val object = val::object();
     object.set("ok", true);
     object.set("title", run.title);
@@ -272,6 +346,20 @@ val FilterObject(const sets::CrystalTable& table, const cli::FilterCommandLine& 
     object.set("json", filter::RunJson(run) + "\n");
     object.set("spice", filter::SpiceNetlist(run.Shown(), run.title));
     object.set("responseSvg", filter::RunPlotSvg(run, line.request.bandwidthHz));
+    // The as-built and measured figures beside the ones they are compared
+    // with, as the command's text sets them.
+    val beside = val::object();
+    if (run.built)
+        beside.set("parts", BesideObjects(filter::FiguresBeside(PerformanceOf(*run.built), PerformanceOf(*run.design),
+                                                                &run.built->delay, &run.design->delay)));
+    if (run.measured) {
+        beside.set("measured", BesideObjects(filter::FiguresBeside(run.measured->figures,
+                                                                   PerformanceOf(run.Shown()), nullptr, nullptr)));
+        const auto warning = filter::ReferenceWarning(run.measured->curve, run.design->ladder, run.measured->name);
+        object.set("referenceWarning", warning ? val(*warning) : val::null());
+    }
+    object.set("beside", beside);
+    object.set("measuredProblem", shown.measuredProblem);
     return object;
 }
 
@@ -285,15 +373,33 @@ MatchTexts MatchOf(const val& object)
     return {Text(object, "size"), Text(object, "ldTolerance"), Text(object, "maxSpread")};
 }
 
-FilterTexts FilterOf(const val& object)
+FilterTexts FilterOf(const val& object, const val& model)
 {
-    FilterTexts texts{Text(object, "group"),     Text(object, "type"),
-                      Text(object, "bandwidth"), Text(object, "ripple"),
-                      Text(object, "qu"),        Text(object, "termination"),
-                      Text(object, "c0"),        false};
+    FilterTexts texts;
+    texts.group = Text(object, "group");
+    texts.type = Text(object, "type");
+    texts.bandwidth = Text(object, "bandwidth");
+    texts.ripple = Text(object, "ripple");
+    texts.qu = Text(object, "qu");
+    texts.termination = Text(object, "termination");
+    texts.c0 = Text(object, "c0");
+    texts.system = Text(object, "system");
     texts.fit = object["fit"].isTrue();
     texts.predistort = object["predistort"].isTrue();
+    texts.parts = Text(object, "parts");
+    texts.parallel = object["parallel"].isTrue();
+    // The measured file: its name and bytes (a Uint8Array), beside the options.
+    const val measured = model["measured"];
+    if (IsObject(measured) && !measured["bytes"].isUndefined())
+        texts.measuredName = Text(measured, "name");
     return texts;
+}
+
+ToleranceTexts ToleranceOf(const val& object)
+{
+    return {Text(object, "tolerance"), Text(object, "foError"),         Text(object, "c0Error"),
+            Text(object, "trials"),    Text(object, "seed"),            Text(object, "acceptBandwidth"),
+            Text(object, "acceptRipple")};
 }
 
 // The page's model read as `ldfo-calc set` would read it: its table, without
@@ -402,13 +508,21 @@ val ComputeModel(const val& model)
 
     const val filterModel = model["filter"];
     if (IsObject(filterModel)) {
-        const cli::FilterCommandLine line =
-            ParseFilterOptions(prepared.jig, prepared.matchTexts, FilterOf(filterModel));
+        const FilterTexts filterTexts = FilterOf(filterModel, model);
+        const cli::FilterCommandLine line = ParseFilterOptions(prepared.jig, prepared.matchTexts, filterTexts);
         if (!line.problem.empty()) {
             problems.set("filter", line.problem);
             result.set("filter", FilterFailure(line.problem, {}));
         } else {
-            result.set("filter", FilterObject(table, line));
+            result.set("filter", FilterObject(table, line, model));
+            // The tolerance fields are read as the command reads them, for
+            // their message; the trials run only when asked (ToleranceEntry.cpp).
+            if (IsObject(model["tolerance"])) {
+                const auto withTolerance = ParseFilterOptions(prepared.jig, prepared.matchTexts, filterTexts,
+                                                              ToleranceOf(model["tolerance"]));
+                if (!withTolerance.problem.empty())
+                    problems.set("tolerance", withTolerance.problem);
+            }
         }
     } else {
         result.set("filter", val::null());
@@ -480,6 +594,34 @@ val Guarded(val (*entry)(const val&), const val& model)
 }
 
 }  // namespace
+
+PageFilter RunPageFilter(const val& model, bool withTolerance)
+{
+    PageFilter shown;
+    const PreparedSet prepared = Prepare(model);
+    if (!prepared.table) {
+        shown.problem = prepared.tableProblem;
+        return shown;
+    }
+    const val filterModel = model["filter"];
+    if (!IsObject(filterModel)) {
+        shown.problem = "--bandwidth is required";
+        return shown;
+    }
+    const cli::FilterCommandLine line = ParseFilterOptions(
+        prepared.jig, prepared.matchTexts, FilterOf(filterModel, model),
+        withTolerance && IsObject(model["tolerance"]) ? std::optional(ToleranceOf(model["tolerance"])) : std::nullopt);
+    if (!line.problem.empty()) {
+        shown.line = line;
+        shown.problem = line.problem;
+        return shown;
+    }
+    // The run carries no tolerance (RunFor asks for none): its trials are run apart.
+    shown = RunFor(*prepared.table, line, model);
+    if (shown.run && shown.run->problem)
+        shown.run.reset();
+    return shown;
+}
 
 val Open(const std::string& bytes)
 {

@@ -11,6 +11,10 @@
 //   await engine.compute(model)         -> everything the page shows
 //   await engine.save(model)            -> the saved table, or why none
 //   await engine.setPlot(model)         -> { setPlotSvg } (null when none)
+//   const call = await engine.another() -> call(method, args): the module in a
+//                                          worker of its own, for a long run (the
+//                                          tolerance trials) that must not hold up
+//                                          the computes; the same one each time
 // A compute() superseded by a later one resolves with { stale: true }.
 // WorkbenchEngine.unpackRows(packed) unpacks the rows of a module's own
 // compute() (for the tests, which call the module itself).
@@ -145,7 +149,8 @@ self.onmessage = function (start) {
     });
   }
 
-  function engineOn(call, where) {
+  function engineOn(call, where, texts) {
+    let second = null;
     // The newest compute() waits; one sent meanwhile waits behind it, and
     // any older one that still waits is answered stale.
     let running = null;
@@ -177,6 +182,12 @@ self.onmessage = function (start) {
       open: function (bytes) { return call('open', [bytes]); },
       save: function (model) { return call('save', [model]); },
       setPlot: function (model) { return call('setPlot', [model]); },
+      // Where no worker could start, the long run shares the page's thread.
+      another: function () {
+        if (!second)
+          second = where === 'worker' ? startWorker(texts).catch(() => call) : Promise.resolve(call);
+        return second;
+      },
       compute: function (model) {
         return new Promise(function (resolve, reject) {
           const request = { model, resolve, reject };
@@ -205,10 +216,10 @@ self.onmessage = function (start) {
         throw new Error(failure.message);
       }
       try {
-        return engineOn(await startWorker(texts), 'worker');
+        return engineOn(await startWorker(texts), 'worker', texts);
       } catch (workerFailure) {
         try {
-          return engineOn(await startHere(texts), 'page');
+          return engineOn(await startHere(texts), 'page', texts);
         } catch (failure) {
           throw new Error('The calculation could not be started: ' + (failure && failure.message || failure));
         }

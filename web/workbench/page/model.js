@@ -26,7 +26,8 @@ const state = {
   language: browserRussian ? 'ru' : 'en',
   jig: { C1: '22', C2: '820', C3: '330', Cs: withMark('6.3') },
   match: { size: '', ldTolerance: '', maxSpread: '' },
-  filter: { group: '1', type: 'chebyshev', bandwidth: '', ripple: withMark('0.1'), qu: '', termination: '', fit: false, predistort: false, c0: '' },
+  filter: { group: '1', type: 'chebyshev', bandwidth: '', ripple: withMark('0.1'), qu: '', termination: '', fit: false, predistort: false, c0: '', parts: '', parallel: false, system: '' },
+  tolerance: { tolerance: '', foError: '', c0Error: '', trials: '', seed: '', acceptBandwidth: '', acceptRipple: '' },
   set: newSet(),
 };
 let editable = [];   // header indices of the columns the grid lets the user type

@@ -39,7 +39,10 @@ const OPTIONS = [
   ['match-size', 'match', 'size'], ['match-ld', 'match', 'ldTolerance'], ['match-spread', 'match', 'maxSpread'],
   ['filter-type', 'filter', 'type'], ['filter-bandwidth', 'filter', 'bandwidth'], ['filter-ripple', 'filter', 'ripple'],
   ['filter-qu', 'filter', 'qu'], ['filter-termination', 'filter', 'termination'], ['filter-c0', 'filter', 'c0'],
-  ['filter-group', 'filter', 'group'],
+  ['filter-group', 'filter', 'group'], ['filter-parts', 'filter', 'parts'], ['filter-system', 'filter', 'system'],
+  ['tolerance-pct', 'tolerance', 'tolerance'], ['tolerance-fo', 'tolerance', 'foError'], ['tolerance-c0', 'tolerance', 'c0Error'],
+  ['tolerance-trials', 'tolerance', 'trials'], ['tolerance-seed', 'tolerance', 'seed'],
+  ['tolerance-accept-bandwidth', 'tolerance', 'acceptBandwidth'], ['tolerance-accept-ripple', 'tolerance', 'acceptRipple'],
 ];
 function showOptions() {
   for (const [id, part, key] of OPTIONS) {
@@ -51,6 +54,8 @@ function showOptions() {
   byId('filter-fit').checked = state.filter.fit;
   byId('filter-predistort').checked = state.filter.predistort === true;
   byId('filter-ripple').disabled = state.filter.type !== 'chebyshev';
+  byId('filter-parallel').checked = state.filter.parallel;
+  byId('filter-parallel').disabled = state.filter.parts === '';
   refreshGroupChoice(lastResult ? lastResult.groups : null);
 }
 for (const [id, part, key] of OPTIONS) {
@@ -61,6 +66,8 @@ for (const [id, part, key] of OPTIONS) {
     state[part][key] = element.value;
     if (id === 'filter-type')
       byId('filter-ripple').disabled = element.value !== 'chebyshev';
+    if (id === 'filter-parts')
+      byId('filter-parallel').disabled = element.value === '';
     if (id === 'match-size')
       refreshGroupChoice(lastResult ? lastResult.groups : null);
     persistSoon();
@@ -75,3 +82,8 @@ for (const [id, key] of [['filter-fit', 'fit'], ['filter-predistort', 'predistor
     changed();
   });
 }
+byId('filter-parallel').addEventListener('change', (event) => {
+  state.filter.parallel = event.target.checked;
+  persistNow();
+  changed();
+});

@@ -33,7 +33,7 @@ function request() {
     filter: f.bandwidth.trim() === '' ? null : {
       group: matching() ? f.group : '', type: f.type, bandwidth: f.bandwidth,
       ripple: f.type === 'chebyshev' ? f.ripple : '', qu: f.qu, termination: f.termination, fit: f.fit,
-      predistort: f.predistort === true, c0: f.c0,
+      predistort: f.predistort === true, c0: f.c0, system: f.system,
     },
   });
   eachView('ask', question);

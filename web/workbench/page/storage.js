@@ -47,7 +47,7 @@ function restore() {
     return;
   if (saved.language === 'ru' || saved.language === 'en')
     state.language = saved.language;
-  for (const part of ['jig', 'match', 'filter'])
+  for (const part of ['jig', 'match', 'filter', 'tolerance'])
     if (saved[part] && typeof saved[part] === 'object')
       for (const key of Object.keys(state[part]))
         if (typeof saved[part][key] === typeof state[part][key])

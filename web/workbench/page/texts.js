@@ -12,6 +12,9 @@ const TEXTS = {
     setPlot: 'Set plot', saveSetPlot: 'Save set plot', groups: 'Groups', showSetPlot: 'Draw the set plot (a large set: it takes a few seconds)',
     filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
     termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', predistort: 'Predistort', responsePlot: 'Response plot',
+    system: 'System (Ω)', matchingPort: (port) => `matched to the system, port ${port}`,
+    acrossFilter: 'across the filter', acrossSystem: 'across the system', microHenry: 'µH', atFd: 'at fd',
+    notMatched: 'no network, within 1 %',
     saveJson: 'Save design (JSON)', saveNetlist: 'Save netlist', saveResponsePlot: 'Save response plot',
     discard: 'Discard', keep: 'Keep', dropHint: 'Drop the table here',
     columns: { id: 'id', F1: 'F1 (kHz)', F2: 'F2 (kHz)', Fs: 'Fs (kHz)', Lm: 'Lm (mH)', Rm: 'Rm (Ω)', C0: 'C0 (pF)', Ld: 'Ld (mH)', Cd: 'Cd (fF)', Fo: 'Fo (kHz)', offset: 'Offset (Hz)', group: 'Group', note: 'Note' },
@@ -46,6 +49,9 @@ const TEXTS = {
     setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы', showSetPlot: 'Нарисовать график набора (набор велик: это займёт несколько секунд)',
     filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
     termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', predistort: 'Предыскажения под потери', responsePlot: 'График АЧХ',
+    system: 'Сопротивление тракта (Ом)', matchingPort: (port) => `согласование с трактом, порт ${port}`,
+    acrossFilter: 'параллельно фильтру', acrossSystem: 'параллельно тракту', microHenry: 'мкГн', atFd: 'на fd',
+    notMatched: 'без цепи, в пределах 1 %',
     saveJson: 'Сохранить расчёт (JSON)', saveNetlist: 'Сохранить схему (SPICE)', saveResponsePlot: 'Сохранить график АЧХ',
     discard: 'Удалить', keep: 'Оставить', dropHint: 'Отпустите таблицу здесь',
     columns: { id: 'id', F1: 'F1 (кГц)', F2: 'F2 (кГц)', Fs: 'Fs (кГц)', Lm: 'Lm (мГн)', Rm: 'Rm (Ом)', C0: 'C0 (пФ)', Ld: 'Ld (мГн)', Cd: 'Cd (фФ)', Fo: 'Fo (кГц)', offset: 'Сдвиг (Гц)', group: 'Группа', note: 'Примечание' },
@@ -72,6 +78,57 @@ const TEXTS = {
     notSaved: (message) => `Сохранить нельзя, пока параметры подбора неверны: ${message}`,
   },
 };
+
+// The texts of the filter on the bench: the parts, the tolerance run and
+// the measured response (views/parts.js, tolerance.js, measured.js).
+Object.assign(TEXTS.en, {
+  parts: 'Parts', partsNone: 'none', parallel: 'Pairs in parallel',
+  partsTable: 'Parts', capacitor: 'capacitor', ideal: 'ideal', partsColumn: 'parts', partsError: 'error', short: 'short (a wire)',
+  asBuiltTable: 'As built beside ideal', asBuilt: 'as built', difference: 'difference', noBand: 'no band', figureColumn: 'figure',
+  figureNames: { bandwidth: 'bandwidth', centre: 'centre', ripple: 'ripple', loss: 'least insertion loss', delayCentre: 'group delay, centre', delayMax: 'group delay, max', delayVariation: 'group delay, variation' },
+  simDelayCentre: 'group delay, centre', simDelayMax: 'group delay, max', simDelayVariation: 'group delay, variation', inBand: 'in the band', maxMinusMin: 'max − min',
+  toleranceSection: 'Tolerance', tolerancePct: 'Tolerance (%)', foError: 'Fo error (Hz)', c0Error: 'C0 error (pF)', trials: 'Trials', seed: 'Seed',
+  acceptBandwidth: 'Accept bandwidth (%)', acceptRipple: 'Accept ripple (dB)', runTolerance: 'Run tolerance', cancelTolerance: 'Cancel',
+  toleranceProgress: 'Tolerance run', toleranceTable: 'Tolerance', sensitivityTable: 'Effects of a capacitor 1 % larger, largest first',
+  bandwidthEffect: 'bandwidth (Hz)', centreEffect: 'centre (Hz)', yieldName: 'yield',
+  toleranceRunning: (done, total) => `${done} of ${total} trials`,
+  toleranceAround: (trials, seed, parts) => `${trials} trials, seed ${seed}, around the ${parts ? 'ladder as built' : 'ideal ladder'}`,
+  yieldText: (value, accepted, trials, within, wanted, ripple) => `${value} (${accepted} of ${trials} trials): bandwidth within ±${within} % of ${wanted} Hz and ripple at most ${ripple} dB`,
+  withoutBand: (count) => `${count} trial${count === 1 ? ' shows' : 's show'} no band and fail${count === 1 ? 's' : ''}`,
+  toleranceNeedsDesign: 'Design a ladder first: the trials vary its parts.',
+  toleranceNeedsValue: 'Type a tolerance (%) to run the trials.',
+  toleranceCleared: 'The design changed, so the tolerance results were cleared: run the tolerance again.',
+  measuredSection: 'Measured response', openMeasured: 'Open measured response…', removeMeasured: 'Remove measured response',
+  measuredHelp: 'A Touchstone .s2p or a CSV of Hz and dB; or drop the file on the response plot.',
+  measuredTable: 'Measured', measuredColumn: 'measured', simulatedColumn: 'simulated', dropMeasured: 'Drop the measured response here',
+  measuredFile: (name, points, reference) => `${name}: ${points} points` + (reference === null ? '' : `, measured against ${reference} Ω`),
+  measuredWaits: (name) => `${name} is shown beside a design.`,
+});
+Object.assign(TEXTS.ru, {
+  parts: 'Детали', partsNone: 'нет', parallel: 'Пары в параллель',
+  partsTable: 'Детали', capacitor: 'конденсатор', ideal: 'расчёт', partsColumn: 'детали', partsError: 'ошибка', short: 'перемычка',
+  asBuiltTable: 'Собранный фильтр рядом с расчётным', asBuilt: 'собранный', difference: 'разница', noBand: 'нет полосы', figureColumn: 'величина',
+  figureNames: { bandwidth: 'полоса', centre: 'середина', ripple: 'неравномерность', loss: 'наименьшее затухание', delayCentre: 'групповая задержка в середине', delayMax: 'наибольшая групповая задержка', delayVariation: 'размах групповой задержки' },
+  simDelayCentre: 'групповая задержка в середине', simDelayMax: 'наибольшая групповая задержка', simDelayVariation: 'размах групповой задержки', inBand: 'в полосе', maxMinusMin: 'наибольшая − наименьшая',
+  toleranceSection: 'Разброс', tolerancePct: 'Допуск (%)', foError: 'Ошибка Fo (Гц)', c0Error: 'Ошибка C0 (пФ)', trials: 'Испытаний', seed: 'Затравка',
+  acceptBandwidth: 'Годная полоса (%)', acceptRipple: 'Годная неравномерность (дБ)', runTolerance: 'Рассчитать разброс', cancelTolerance: 'Отменить',
+  toleranceProgress: 'Расчёт разброса', toleranceTable: 'Разброс', sensitivityTable: 'Влияние конденсатора, большего на 1 %, по убыванию',
+  bandwidthEffect: 'полоса (Гц)', centreEffect: 'середина (Гц)', yieldName: 'выход годных',
+  toleranceRunning: (done, total) => `испытаний ${done} из ${total}`,
+  toleranceAround: (trials, seed, parts) => `испытаний ${trials}, затравка ${seed}, вокруг ${parts ? 'собранного' : 'расчётного'} фильтра`,
+  yieldText: (value, accepted, trials, within, wanted, ripple) => `${value} (${accepted} из ${trials}): полоса в пределах ±${within} % от ${wanted} Гц, неравномерность не больше ${ripple} дБ`,
+  withoutBand: (count) => `испытаний без полосы (негодных): ${count}`,
+  toleranceNeedsDesign: 'Сначала рассчитайте фильтр: испытания меняют его детали.',
+  toleranceNeedsValue: 'Введите допуск (%), чтобы провести испытания.',
+  toleranceCleared: 'Расчёт изменился, и результаты разброса убраны: рассчитайте разброс снова.',
+  measuredSection: 'Измеренная АЧХ', openMeasured: 'Открыть измеренную АЧХ…', removeMeasured: 'Убрать измеренную АЧХ',
+  measuredHelp: 'Файл Touchstone .s2p или CSV из Гц и дБ; его можно и перетащить на график АЧХ.',
+  measuredTable: 'Измерено', measuredColumn: 'измерено', simulatedColumn: 'моделирование', dropMeasured: 'Отпустите измеренную АЧХ здесь',
+  measuredFile: (name, points, reference) => `${name}: точек ${points}` + (reference === null ? '' : `, измерено при ${reference} Ом`),
+  measuredWaits: (name) => `${name} будет показан рядом с расчётом.`,
+});
+TEXTS.en.units.us = 'µs';
+TEXTS.ru.units.us = 'мкс';
 
 // The browser's language gives the decimal mark, as on the seed page; the
 // page's own language may be switched apart from it.

@@ -80,13 +80,21 @@ function showFilter(filter) {
   const shunts = (d.shunt_pF || []).flatMap((value, index) => [index ? ', ' : '', ...(value === null ? [texts.none] : [number(value, 'pF'), ` ${u.pF}`])]);
   if (shunts.length)
     figures.push([texts.shunt, ...shunts]);
+  if (d.matching)
+    d.matching.ends.forEach((end, index) => figures.push([texts.matchingPort(index + 1), number(end.end_ohm, 'ohm'), ` ${u.ohm}: `,
+      ...(end.C_pF === null ? [texts.notMatched]
+        : ['CM ', number(end.C_pF, 'pF'), ` ${u.pF} ${end.capacitor_across === 'filter' ? texts.acrossFilter : texts.acrossSystem}, LM `,
+          number(end.L_uH, 'uH'), ` ${texts.microHenry} (`, number(end.reactance_ohm, 'ohm'), ` ${u.ohm} ${texts.atFd})`])]));
   if (d.qer)
     figures.push([texts.qerPrototype, `k `, number(d.qer.k, 'ratio'), `, q `, number(d.qer.q, 'ratio'), `, ${texts.leastRipple} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB}`]);
   figures.push(
     [`${texts.simulated}: ${texts.simBandwidth}`, number(d.simulated.bandwidth_Hz, 'Hz'), ` ${u.Hz} (${texts.asked} ${f.bandwidth} ${u.Hz})`],
     [`${texts.simulated}: ${texts.simCentre}`, number(d.simulated.centre_kHz, 'kHz'), ` ${u.kHz} (fd `, number(d.mesh_kHz, 'kHz'), ` ${u.kHz})`],
     [`${texts.simulated}: ${texts.simRipple}`, number(d.simulated.ripple_dB, 'dB'), ` ${u.dB}` + (f.type === 'chebyshev' ? ` (${texts.asked} ${f.ripple} ${u.dB})` : ''), ...(d.qer ? [` (${texts.qerPrototype} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB})`] : [])],
-    [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`]);
+    [`${texts.simulated}: ${texts.simLoss}`, number(d.simulated.loss_dB, 'dB'), ` ${u.dB}`],
+    [`${texts.simulated}: ${texts.simDelayCentre}`, number(d.simulated.group_delay_us.centre, 'us'), ` ${u.us}`],
+    [`${texts.simulated}: ${texts.simDelayMax}`, number(d.simulated.group_delay_us.max, 'us'), ` ${u.us} (${texts.inBand})`],
+    [`${texts.simulated}: ${texts.simDelayVariation}`, number(d.simulated.group_delay_us.variation, 'us'), ` ${u.us} (${texts.maxMinusMin})`]);
   const list = document.createElement('dl');
   list.className = 'figures';
   for (const [name, ...value] of figures) {
@@ -105,6 +113,7 @@ const withDesign = (use) => (result) => {
   if (result.filter && result.filter.ok)
     use(result.filter);
 };
-byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.json, 'design.json', 'application/json'))));
+// The design's JSON holds the tolerance run's results while they apply (views/tolerance.js).
+byId('save-json').addEventListener('click', () => saveWith(withDesign((filter) => download(savedDesignJson(filter), 'design.json', 'application/json'))));
 byId('save-netlist').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.spice, 'filter.cir', 'text/plain'))));
 byId('save-response-plot').addEventListener('click', () => saveWith(withDesign((filter) => download(filter.responseSvg, 'response-plot.svg', 'image/svg+xml'))));
