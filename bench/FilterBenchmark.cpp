@@ -43,6 +43,30 @@ void QerSearch(benchmark::State& state)
 }
 BENCHMARK(QerSearch)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 
+// The computed prototypes, whose synthesis runs at every design, at a band
+// their large end coupling can take (a data filter of 500 Hz). Aim: 2 ms.
+void EightPolesComputed(benchmark::State& state, filter::FilterType type, bool fit)
+{
+    const auto crystals = cases::Crystals(cases::Groups[1], 8, 3.5);
+    const filter::Request request{500, type, 0.1, filter::BandEdges::ThreeDb, {}, 150000.0};
+    if (!std::holds_alternative<filter::FilterDesign>(filter::DesignFilter(crystals, request, fit)))
+        state.SkipWithError("no design");
+    for (auto _ : state) {
+        auto result = filter::DesignFilter(crystals, request, fit);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK_CAPTURE(EightPolesComputed, gaussian, filter::FilterType::Gaussian, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPolesComputed, gaussian_fit, filter::FilterType::Gaussian, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPolesComputed, bessel, filter::FilterType::Bessel, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPolesComputed, legendre, filter::FilterType::Legendre, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EightPolesComputed, chebyshev, filter::FilterType::Chebyshev, false)
+    ->Unit(benchmark::kMillisecond);
+
 // The tolerance run of `filter --parts=E24 --parallel --tolerance=2
 // --fo-error=1`: 1000 trials of an 8-pole ladder as built, on every core,
 // with the sensitivities. Aim: well under a second on two cores.

@@ -2,7 +2,9 @@
 
 #include "OptionNumbers.h"
 
+#include "filter/ComputedPrototypes.h"
 #include "filter/MeshCrystals.h"
+#include "filter/Predistortion.h"
 #include "filter/QerPrototype.h"
 
 #include <string_view>
@@ -32,6 +34,19 @@ bool IsTableOption(std::string_view argument)
             return true;
     }
     return false;
+}
+
+// "chebyshev, butterworth, ... or legendre"
+std::string TypeNames()
+{
+    std::string names;
+    const std::size_t count = std::size(filter::AllFilterTypes);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            names += i + 1 < count ? ", " : " or ";
+        names += filter::FilterTypeName(filter::AllFilterTypes[i]);
+    }
+    return names;
 }
 
 }  // namespace
@@ -76,16 +91,15 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             bandwidthGiven = true;
         } else if (argument.starts_with("--type=")) {
             const auto type = value("--type=");
-            if (type == "chebyshev")
-                result.request.type = filter::FilterType::Chebyshev;
-            else if (type == "butterworth")
-                result.request.type = filter::FilterType::Butterworth;
-            else if (type == "cohn")
-                result.request.type = filter::FilterType::Cohn;
-            else if (type == "qer")
-                result.request.type = filter::FilterType::Qer;
-            else
-                return wrong("--type takes chebyshev, butterworth, cohn or qer");
+            bool known = false;
+            for (const auto candidate : filter::AllFilterTypes) {
+                if (type == filter::FilterTypeName(candidate)) {
+                    result.request.type = candidate;
+                    known = true;
+                }
+            }
+            if (!known)
+                return wrong("--type takes " + TypeNames());
         } else if (argument.starts_with("--ripple=")) {
             const auto db = Positive(value("--ripple="));
             if (!db || *db > 3)
@@ -114,6 +128,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
             result.request.terminationOhm = Positive(value("--termination="));
             if (!result.request.terminationOhm)
                 return wrong("--termination takes a resistance in ohms above 0");
+        } else if (argument.starts_with("--system=")) {
+            result.request.systemOhm = Positive(value("--system="));
+            if (!result.request.systemOhm)
+                return wrong("--system takes a resistance in ohms above 0");
         } else if (argument.starts_with("--poles=")) {
             // 0 and 1 are refused below, where the type is known.
             result.poles = WholeNumber(value("--poles="), 0, 16);
@@ -125,6 +143,8 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
                 return wrong("--group takes a whole number, 1 or more");
             result.group = *group;
             groupGiven = true;
+        } else if (argument == "--predistort") {
+            result.request.predistort = true;
         } else if (argument == "--fit") {
             result.fit = true;
         } else if (argument == "--json") {
@@ -216,6 +236,12 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     if (edgesGiven && result.request.edges == filter::BandEdges::Ripple
         && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
+    if (result.request.predistort && !filter::CanPredistort(result.request.type))
+        return wrong("--predistort needs --type=chebyshev or --type=butterworth");
+    if (result.poles && filter::IsComputed(result.request.type)
+        && *result.poles > static_cast<std::size_t>(filter::GreatestComputedOrder))
+        return wrong(std::string("--type=") + filter::FilterTypeName(result.request.type)
+                     + " takes 2 to 12 poles, not --poles=" + std::to_string(*result.poles));
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
 

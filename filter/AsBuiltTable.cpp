@@ -1,6 +1,7 @@
 #include "AsBuiltTable.h"
 
 #include "FiguresBeside.h"
+#include "MatchingReport.h"
 #include "Shortest.h"
 #include "TextColumns.h"
 
@@ -75,7 +76,11 @@ std::string PartsSection(const FilterRun& run, const Request& request)
                            ? Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part)}
                            : Row{part.ideal.name, Shortest(part.ideal.farad * 1e12), PartsText(part),
                                  Signed(part.ErrorPercent())});
-    text += Columns(rows) + "\nSimulated as built:\n";
+    text += Columns(rows);
+    const std::string inductors = InductorsText(run.design->ladder);
+    if (!inductors.empty())
+        text += "inductors, wound to value: " + inductors + "\n";
+    text += "\nSimulated as built:\n";
     return text
         + Beside(request, "as built", Of(*run.built), "ideal", Of(*run.design), &run.built->delay,
                  &run.design->delay);

@@ -53,6 +53,8 @@ Circuit LadderCircuit(const Ladder& ladder, std::optional<double> unloadedQ)
     circuit.shunt = ladder.shunt;
     circuit.sourceOhm = ladder.sourceOhm;
     circuit.loadOhm = ladder.loadOhm;
+    if (ladder.system)
+        circuit.match = ladder.system->network;
     return circuit;
 }
 

@@ -3,6 +3,7 @@
 // netlist take.
 #pragma once
 
+#include "EndMatch.h"
 #include "Ladder.h"
 
 #include <array>
@@ -41,6 +42,7 @@ struct Circuit {
     std::array<std::optional<double>, 2> shunt;  // F, across each port
     double sourceOhm = 0;
     double loadOhm = 0;
+    std::array<std::optional<LNetwork>, 2> match;  // between the system's R and each port
     // The second crystal of a mesh of two in parallel (QER's ends); empty for none.
     std::vector<std::optional<CrystalElements>> partner;
 

@@ -19,6 +19,12 @@ std::vector<NamedCapacitor> CircuitCapacitors(const Circuit& circuit)
             capacitors.push_back(
                 {"Cp" + std::to_string(port + 1), {CapacitorKind::Shunt, port}, *circuit.shunt[port]});
     }
+    for (std::size_t port = 0; port < 2; ++port) {
+        if (circuit.match[port])
+            capacitors.push_back({"CM" + std::to_string(port + 1),
+                                  {CapacitorKind::Matching, port},
+                                  circuit.match[port]->capacitance});
+    }
     return capacitors;
 }
 
@@ -33,6 +39,9 @@ void SetCapacitor(Circuit& circuit, const CapacitorSlot& slot, std::optional<dou
         break;
     case CapacitorKind::Shunt:
         circuit.shunt[slot.index] = farad;
+        break;
+    case CapacitorKind::Matching:
+        circuit.match[slot.index]->capacitance = farad.value_or(0);
         break;
     }
 }

@@ -1,6 +1,7 @@
 // The capacitors of a ladder's circuit by name, as the builder reads them:
 // CK1-2 ... between meshes i and i+1, Ct1 ... in series with crystal i, Cp1
-// and Cp2 across the ports. A Ct or Cp the circuit has not is not listed.
+// and Cp2 across the ports, CM1 and CM2 of the L networks to the system. A
+// Ct, Cp or CM the circuit has not is not listed.
 #pragma once
 
 #include "Circuit.h"
@@ -10,7 +11,7 @@
 
 namespace filter {
 
-enum class CapacitorKind { Coupling, Tuning, Shunt };
+enum class CapacitorKind { Coupling, Tuning, Shunt, Matching };
 
 struct CapacitorSlot {
     CapacitorKind kind;
@@ -23,7 +24,7 @@ struct NamedCapacitor {
     double farad = 0;
 };
 
-// CK first, then Ct, then Cp, each in mesh order.
+// CK first, then Ct, then Cp, then CM, each in mesh order.
 std::vector<NamedCapacitor> CircuitCapacitors(const Circuit& circuit);
 
 // Sets one capacitor; a Ct of nothing is a short.

@@ -27,12 +27,37 @@ struct MeshLoads {
 class Designer {
 public:
     Designer(const std::vector<Crystal>& crystals, const Request& request, double bandwidthHz)
-        : meshes_(MeshesOf(request.type, crystals)),
-          request_(request),
-          bandwidth_(bandwidthHz),
-          couplings_(PrototypeCouplings(request.type, static_cast<int>(meshes_.size()), request.rippleDb,
-                                        request.edges))
-    {}
+        : meshes_(MeshesOf(request.type, crystals)), request_(request), bandwidth_(bandwidthHz)
+    {
+        const int poles = static_cast<int>(meshes_.size());
+        prototype_ = ThreeDbPrototype(request.type, poles, request.rippleDb);
+        couplings_ = request.edges == BandEdges::ThreeDb
+            ? prototype_.couplings
+            : PrototypeCouplings(request.type, poles, request.rippleDb, request.edges);
+        if (request.predistort && CanPredistort(request.type))
+            Predistort(poles);
+    }
+
+    // The prototype for the crystals' loss at this band, or the ordinary
+    // one when their Q is too low for any.
+    void Predistort(int poles)
+    {
+        const bool ripple = request_.edges == BandEdges::Ripple;
+        const double widen = ripple ? HalfPowerWidth(poles, request_.rippleDb) : 1;
+        const auto predistorted = filter::Predistort(
+            request_.type, poles, request_.rippleDb,
+            CrystalDissipation(CrystalsOfMeshes(meshes_), request_.unloadedQ, bandwidth_ * widen));
+        predistortion_ = predistorted.figures;
+        if (!predistorted.figures.applied)
+            return;
+        prototype_ = predistorted.prototype;
+        // Normalised to the ripple band, the reactive elements are 1/W3 of
+        // the 3 dB band's.
+        auto g = prototype_.g;
+        for (int i = 1; i <= poles; ++i)
+            g[i] /= widen;
+        couplings_ = ripple ? CouplingsOf(g) : prototype_.couplings;
+    }
 
     MeshLoads Loads(double hz) const
     {
@@ -143,6 +168,8 @@ public:
             ladder.tuning.push_back(needsOne ? std::optional(1 / (omega * excess[i])) : std::nullopt);
         }
         ladder.endOhm = loads.endOhm;
+        ladder.prototype = prototype_;
+        ladder.predistortion = predistortion_;
         if (request_.terminationOhm) {
             const double r0 = *request_.terminationOhm;
             for (int end = 0; end < 2; ++end) {
@@ -170,7 +197,9 @@ private:
     std::vector<MeshCrystals> meshes_;
     const Request& request_;
     double bandwidth_;
+    PrototypeValues prototype_;
     Couplings couplings_;
+    std::optional<PredistortionFigures> predistortion_;
 };
 
 DesignFailure TerminationBelow(double terminationOhm, double endOhm)
@@ -218,6 +247,8 @@ DesignResult DesignLadder(const std::vector<Crystal>& crystals, const Request& r
                 return TerminationBelow(*request.terminationOhm, r);
         }
     }
+    if (request.systemOhm)
+        MatchToSystem(ladder, *request.systemOhm);
     return ladder;
 }
 

@@ -1,6 +1,7 @@
 #include "DesignJson.h"
 
 #include "JsonText.h"
+#include "MatchingReport.h"
 #include "Shortest.h"
 
 #include <cstdio>
@@ -22,6 +23,17 @@ std::string QerJson(const Ladder& ladder)
         return "";
     return ", \"qer\": {\"k\": " + Shortest(ladder.qer->k) + ", \"q\": " + Shortest(ladder.qer->q)
         + ", \"ripple_dB\": " + Shortest(ladder.qer->rippleDb) + '}';
+}
+
+// , "predistortion": {...} when it was asked.
+std::string PredistortionJson(const FilterDesign& design)
+{
+    const auto& p = design.ladder.predistortion;
+    if (!p)
+        return "";
+    return ", \"predistortion\": {\"dissipation\": " + Shortest(p->dissipation)
+        + ", \"limit\": " + Shortest(p->limit) + ", \"applied\": " + (p->applied ? "true" : "false")
+        + ", \"flat_loss_dB\": " + (p->applied ? Shortest(p->flatLossDb) : std::string("null")) + '}';
 }
 
 }  // namespace
@@ -57,8 +69,19 @@ std::string DesignJson(const FilterDesign& design)
         + ", \"tuning_pF\": " + List(ladder.tuning, picoFarad) + ", \"end_ohm\": "
         + List(ladder.endOhm, number) + ", \"shunt_pF\": " + List(ladder.shunt, picoFarad)
         + ", \"source_ohm\": " + Shortest(ladder.sourceOhm) + ", \"load_ohm\": "
-        + Shortest(ladder.loadOhm) + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + Shortest(ladder.loadOhm)
+        + (ladder.system ? ", \"matching\": " + MatchingJson(ladder) : std::string())
+        + ", \"design_bandwidth_Hz\": " + Shortest(ladder.designBandwidthHz)
+        + PredistortionJson(design) + ", \"prototype\": " + PrototypeJson(ladder.prototype)
         + QerJson(ladder) + ", \"simulated\": " + SimulatedJson(design) + '}';
+}
+
+std::string PrototypeJson(const PrototypeValues& prototype)
+{
+    const auto number = [](double value) { return Shortest(value); };
+    const Couplings& c = prototype.couplings;
+    return "{\"g\": " + List(prototype.g, number) + ", \"q\": [" + Shortest(c.q1) + ", " + Shortest(c.qn)
+        + "], \"k\": " + List(c.k, number) + '}';
 }
 
 std::string SimulatedJson(const FilterDesign& design)

@@ -14,4 +14,7 @@ std::string DesignJson(const FilterDesign& design);
 //  "group_delay_us": {"centre": ..., "max": ..., "variation": ...}}
 std::string SimulatedJson(const FilterDesign& design);
 
+// {"g": [g0, ..., g(n+1)], "q": [q1, qn], "k": [k12, ...]}, 3 dB normalised.
+std::string PrototypeJson(const PrototypeValues& prototype);
+
 }  // namespace filter

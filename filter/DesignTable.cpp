@@ -1,6 +1,8 @@
 #include "DesignTable.h"
 
+#include "MatchingReport.h"
 #include "OneLine.h"
+#include "PredistortionShape.h"
 #include "Shortest.h"
 #include "TextColumns.h"
 
@@ -17,15 +19,19 @@ std::string PicoFarad(const std::optional<double>& farad)
 
 std::string DescribeRequest(const Request& request, int poles)
 {
-    std::string type = request.type == FilterType::Butterworth ? "Butterworth"
-        : request.type == FilterType::Cohn                     ? "Cohn"
-        : request.type == FilterType::Qer                      ? "QER"
-                                          : "Chebyshev " + Shortest(request.rippleDb) + " dB";
+    // The names of people capitalised; QER is an initialism.
+    std::string type = FilterTypeName(request.type);
+    type[0] = static_cast<char>(type[0] - 'a' + 'A');
+    if (request.type == FilterType::Qer)
+        type = "QER";
+    if (request.type == FilterType::Chebyshev)
+        type += " " + Shortest(request.rippleDb) + " dB";
     const std::string crystals =
         request.type == FilterType::Qer ? " (" + std::to_string(poles + 2) + " crystals)" : "";
     return type + ", " + std::to_string(poles) + " poles" + crystals + ", "
         + Shortest(request.bandwidthHz) + " Hz at the "
-        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points");
+        + (request.edges == BandEdges::Ripple ? "ripple edges" : "3 dB points")
+        + (request.systemOhm ? ", matched to " + Shortest(*request.systemOhm) + " Ω" : "");
 }
 
 std::string DesignTable(const FilterDesign& design, const Request& request)
@@ -59,6 +65,7 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         couplings.push_back(
             {std::to_string(i + 1) + "-" + std::to_string(i + 2), Shortest(ladder.coupling[i] * 1e12)});
     text += Columns(couplings) + '\n';
+    text += MatchingTable(ladder);
 
     std::vector<Row> figures{
         {"mesh frequency fd", Shortest(ladder.meshHz / 1000) + " kHz"},
@@ -71,12 +78,26 @@ std::string DesignTable(const FilterDesign& design, const Request& request)
         figures.push_back({"shunt Cp",
                            PicoFarad(ladder.shunt[0]) + " pF (port 1), " + PicoFarad(ladder.shunt[1])
                                + " pF (port 2)"});
+    for (auto& row : MatchingRows(ladder))
+        figures.push_back(std::move(row));
     figures.push_back(
         {"source, load", Shortest(ladder.sourceOhm) + " Ω, " + Shortest(ladder.loadOhm) + " Ω"});
     if (ladder.qer)
         figures.push_back({"QER prototype",
                            "k " + Shortest(ladder.qer->k) + ", q " + Shortest(ladder.qer->q)
                                + ", least ripple " + Shortest(ladder.qer->rippleDb) + " dB"});
+    if (const auto& p = ladder.predistortion) {
+        std::string line =
+            "dissipation " + Shortest(p->dissipation) + " of a limit " + Shortest(p->limit);
+        if (!p->applied)
+            line += ": the Q is too low for any, the ordinary design is given";
+        else
+            line += ", flat loss " + Shortest(p->flatLossDb) + " dB";
+        if (p->applied)
+            line += "; the lossy ripple departs " + Signed(DepartureOf(design, request).rippleDb)
+                + " dB from the asked" + (p->WithinHalf() ? "" : ", beyond half the limit");
+        figures.push_back({"predistortion", line});
+    }
     bool ownLoss = false;
     ForEachCrystal(design.circuit, [&](const CrystalElements& c) {
         ownLoss = ownLoss || c.lossFrom == LossSource::Rm || c.lossFrom == LossSource::Qu;

@@ -1,9 +1,11 @@
 #include "FilterRun.h"
 
+#include "ComputedPrototypes.h"
 #include "DesignTable.h"
 #include "LowQWarning.h"
 #include "MeasuredFigures.h"
 #include "MeshCrystals.h"
+#include "PredistortionShape.h"
 #include "Touchstone.h"
 
 namespace filter {
@@ -45,6 +47,13 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
                                      + std::to_string(count) + " sound ones"};
         return run;
     }
+    if (IsComputed(request.type) && count > static_cast<std::size_t>(GreatestComputedOrder)) {
+        run.problem = RunProblem{RunProblemKind::Usage, 0,
+                                 std::string("--type=") + FilterTypeName(request.type)
+                                     + " takes 2 to 12 poles; the table gives " + std::to_string(count)
+                                     + " sound crystals"};
+        return run;
+    }
     const bool c0Column = table.header.Kind() == sets::TableKind::Motional
         && table.header.Column(sets::Quantity::C0).column >= 0;
     if (!crystals.c0Known)
@@ -61,6 +70,8 @@ FilterRun RunFilter(const sets::CrystalTable& table, const CrystalChoice& choice
         return run;
     }
     run.design = std::move(std::get<FilterDesign>(result));
+    if (auto warning = PredistortionWarning(*run.design, request))
+        run.warnings.push_back(std::move(*warning));
     if (auto warning = LowQWarning(*run.design, request))
         run.warnings.push_back(std::move(*warning));
 

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "Crystal.h"
+#include "EndMatch.h"
+#include "Predistortion.h"
+#include "Prototype.h"
 #include "QerPrototype.h"
 
 #include <array>
@@ -25,8 +28,11 @@ struct Ladder {
     std::array<std::optional<double>, 2> shunt;  // F, Cp at each port
     double sourceOhm = 0;
     double loadOhm = 0;
+    std::optional<SystemMatch> system;  // the ends matched to a system: source and load are its R
     std::vector<std::optional<Crystal>> partner;  // in parallel with a mesh's crystal; empty for none
     std::optional<QerShape> qer;                  // the prototype of a QER ladder
+    PrototypeValues prototype;  // what the couplings came from, normalised to the 3 dB band
+    std::optional<PredistortionFigures> predistortion;  // when asked
 
     const Crystal* PartnerOf(std::size_t mesh) const
     {

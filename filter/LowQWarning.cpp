@@ -43,7 +43,10 @@ double LossRounding(const FilterDesign& design, const Request& request)
 
 std::optional<RunWarning> LowQWarning(const FilterDesign& design, const Request& request)
 {
-    if (Lossless(design.circuit))
+    // A predistorted ladder is lossy by design: its shape is checked
+    // against the asked one instead (PredistortionShape.h).
+    if (Lossless(design.circuit)
+        || (design.ladder.predistortion && design.ladder.predistortion->applied))
         return std::nullopt;
     const double rounding = LossRounding(design, request);
     const double loss = design.figures.lossDb;

@@ -27,6 +27,17 @@ std::vector<MeshCrystals> MeshesOf(FilterType type, const std::vector<Crystal>& 
     return meshes;
 }
 
+std::vector<Crystal> CrystalsOfMeshes(const std::vector<MeshCrystals>& meshes)
+{
+    std::vector<Crystal> crystals;
+    for (const auto& mesh : meshes) {
+        crystals.push_back(mesh.crystal);
+        if (mesh.partner)
+            crystals.push_back(*mesh.partner);
+    }
+    return crystals;
+}
+
 double MeshReactance(const MeshCrystals& mesh, double hz)
 {
     const double x1 = Reactance(mesh.crystal, hz);

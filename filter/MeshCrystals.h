@@ -24,6 +24,9 @@ std::size_t CrystalsOfLadder(FilterType type, std::size_t poles);
 // fewer, each makes a mesh of its own).
 std::vector<MeshCrystals> MeshesOf(FilterType type, const std::vector<Crystal>& crystals);
 
+// Every crystal of the meshes, a partner after its mesh's crystal.
+std::vector<Crystal> CrystalsOfMeshes(const std::vector<MeshCrystals>& meshes);
+
 // X(f) in ohms, between the mesh's highest series resonance and its lowest
 // antiresonance.
 double MeshReactance(const MeshCrystals& mesh, double hz);

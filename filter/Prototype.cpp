@@ -1,8 +1,9 @@
 #include "Prototype.h"
 
-#include "calc/PortableMath.h"
-
+#include "ComputedPrototypes.h"
 #include "QerPrototype.h"
+
+#include "calc/PortableMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,7 +19,46 @@ double Sine(int numerator, int denominator)
 
 double Squared(double x) { return x * x; }
 
+// beta = ln coth(Lr / 17.37), where 17.37 stands for 40 / ln 10.
+double Beta(double rippleDb)
+{
+    return calc::portable::Log(1 / calc::portable::Tanh(rippleDb * std::numbers::ln10 / 40));
+}
+
 }  // namespace
+
+const char* FilterTypeName(FilterType type)
+{
+    switch (type) {
+    case FilterType::Butterworth:
+        return "butterworth";
+    case FilterType::Cohn:
+        return "cohn";
+    case FilterType::Qer:
+        return "qer";
+    case FilterType::Gaussian:
+        return "gaussian";
+    case FilterType::Bessel:
+        return "bessel";
+    case FilterType::Legendre:
+        return "legendre";
+    case FilterType::Chebyshev:
+        break;
+    }
+    return "chebyshev";
+}
+
+bool IsComputed(FilterType type)
+{
+    return type == FilterType::Gaussian || type == FilterType::Bessel || type == FilterType::Legendre;
+}
+
+bool IsMonotonic(FilterType type) { return type == FilterType::Butterworth || IsComputed(type); }
+
+double ChebyshevGamma(int poles, double rippleDb)
+{
+    return calc::portable::Sinh(Beta(rippleDb) / (2 * poles));
+}
 
 std::vector<double> ButterworthG(int poles)
 {
@@ -30,10 +70,8 @@ std::vector<double> ButterworthG(int poles)
 
 std::vector<double> ChebyshevG(int poles, double rippleDb)
 {
-    // beta = ln coth(Lr / 17.37), where 17.37 stands for 40 / ln 10.
-    const double beta =
-        calc::portable::Log(1 / calc::portable::Tanh(rippleDb * std::numbers::ln10 / 40));
-    const double gamma = calc::portable::Sinh(beta / (2 * poles));
+    const double beta = Beta(rippleDb);
+    const double gamma = ChebyshevGamma(poles, rippleDb);
     std::vector<double> g(poles + 2, 1.0);
     auto a = [&](int k) { return Sine(2 * k - 1, 2 * poles); };
     auto b = [&](int k) { return gamma * gamma + Sine(k, poles) * Sine(k, poles); };
@@ -65,6 +103,8 @@ Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEd
         result.q1 = result.qn = shape.q;
         return result;
     }
+    if (IsComputed(type))
+        return ThreeDbPrototype(type, poles, rippleDb).couplings;
     const auto g = type == FilterType::Butterworth ? ButterworthG(poles) : ChebyshevG(poles, rippleDb);
     result.q1 = g[0] * g[1];
     result.qn = g[poles] * g[poles + 1];
@@ -78,6 +118,60 @@ Couplings PrototypeCouplings(FilterType type, int poles, double rippleDb, BandEd
             k /= w3;
     }
     return result;
+}
+
+Couplings CouplingsOf(const std::vector<double>& g)
+{
+    const int poles = static_cast<int>(g.size()) - 2;
+    Couplings result;
+    result.q1 = g[0] * g[1];
+    result.qn = g[poles] * g[poles + 1];
+    for (int i = 1; i < poles; ++i)
+        result.k.push_back(1 / std::sqrt(g[i] * g[i + 1]));
+    return result;
+}
+
+std::vector<double> GValuesOf(const Couplings& couplings)
+{
+    std::vector<double> g{1.0, couplings.q1};
+    for (double k : couplings.k)
+        g.push_back(1 / (k * k * g.back()));
+    g.push_back(couplings.qn / g.back());
+    return g;
+}
+
+std::vector<double> ThreeDbG(FilterType type, int poles, double rippleDb)
+{
+    switch (type) {
+    case FilterType::Gaussian:
+        return GaussianG(poles);
+    case FilterType::Bessel:
+        return BesselG(poles);
+    case FilterType::Legendre:
+        return LegendreG(poles);
+    case FilterType::Butterworth:
+        return ButterworthG(poles);
+    case FilterType::Cohn:
+    case FilterType::Qer:
+        return GValuesOf(PrototypeCouplings(type, poles, rippleDb, BandEdges::ThreeDb));
+    case FilterType::Chebyshev:
+        break;
+    }
+    // The reactive elements scale with the band; the terminations stay.
+    auto g = ChebyshevG(poles, rippleDb);
+    const double w3 = HalfPowerWidth(poles, rippleDb);
+    for (int i = 1; i <= poles; ++i)
+        g[i] *= w3;
+    return g;
+}
+
+PrototypeValues ThreeDbPrototype(FilterType type, int poles, double rippleDb)
+{
+    PrototypeValues prototype{ThreeDbG(type, poles, rippleDb), {}};
+    prototype.couplings = IsComputed(type)
+        ? CouplingsOf(prototype.g)
+        : PrototypeCouplings(type, poles, rippleDb, BandEdges::ThreeDb);
+    return prototype;
 }
 
 }  // namespace filter

@@ -2,6 +2,7 @@
 
 #include "DesignJson.h"
 #include "JsonText.h"
+#include "MatchingReport.h"
 #include "Shortest.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 // NaN (a changed circuit without a band) is null.
 std::string Number(double value) { return std::isfinite(value) ? Shortest(value) : "null"; }
 
-std::string PartsJson(const BuiltParts& parts, const FilterDesign& built)
+std::string PartsJson(const BuiltParts& parts, const FilterDesign& built, const Ladder& ladder)
 {
     const auto capacitor = [](const ChosenPart& part) {
         std::string json = "{\"name\": " + JsonText(part.ideal.name)
@@ -25,7 +26,9 @@ std::string PartsJson(const BuiltParts& parts, const FilterDesign& built)
     };
     return "{\"series\": " + JsonText(SeriesName(parts.request.series))
         + ", \"parallel\": " + (parts.request.parallel ? "true" : "false") + ", \"capacitors\": "
-        + List(parts.capacitors, capacitor) + ", \"simulated\": " + SimulatedJson(built) + '}';
+        + List(parts.capacitors, capacitor)
+        + (ladder.system ? ", \"inductors\": " + InductorsJson(ladder) : std::string())
+        + ", \"simulated\": " + SimulatedJson(built) + '}';
 }
 
 std::string PercentilesJson(const Percentiles& p)
@@ -73,7 +76,7 @@ std::string RunJson(const FilterRun& run)
     std::string json = DesignJson(*run.design);
     json.pop_back();  // its closing brace
     if (run.parts && run.built)
-        json += ", \"parts\": " + PartsJson(*run.parts, *run.built);
+        json += ", \"parts\": " + PartsJson(*run.parts, *run.built, run.design->ladder);
     if (run.tolerance)
         json += ", \"tolerance\": " + ToleranceJson(*run.tolerance);
     if (run.measured)

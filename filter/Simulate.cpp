@@ -3,6 +3,7 @@
 #include "calc/PortableMath.h"
 
 #include "Impedance.h"
+#include "PortNetwork.h"
 
 #include <cmath>
 #include <numbers>
@@ -44,15 +45,28 @@ TwoPort Series(Complex z) { return {1, z, 0, 1}; }
 
 TwoPort Shunt(Complex y) { return {1, 0, y, 1}; }
 
+// An L network between the system and a port, from the source toward the
+// load: the capacitor on the filter's side or the system's.
+TwoPort Network(const LNetwork& network, Complex s, bool atSource)
+{
+    const TwoPort inductor = Series(s * network.inductance);
+    const TwoPort capacitor = Shunt(s * network.capacitance);
+    const bool capacitorFirst = network.capacitorAtFilter != atSource;
+    return capacitorFirst ? capacitor.Then(inductor) : inductor.Then(capacitor);
+}
+
 // Mesh currents at s = jω: one loop per crystal, a tridiagonal impedance
 // matrix swept forward (Thomas); only the last current is needed.
 template <typename S> S MeshSolve(const Circuit& circuit, const S& s)
 {
     const std::size_t n = circuit.crystals.size();
-    // The source with its shunt capacitor, as a Thevenin source of 1 V.
-    const S sourceZ = PortAt(circuit.sourceOhm, circuit.shunt[0], s);
-    const S sourceV = sourceZ * (1 / circuit.sourceOhm);
-    const S loadZ = PortAt(circuit.loadOhm, circuit.shunt[1], s);
+    // The source with what lies across and before the port, as a Thevenin
+    // source of 1 V behind its resistance.
+    const auto source = SourceSeen(circuit, s);
+    const S& sourceZ = source.impedance;
+    const S& sourceV = source.voltage;
+    const auto load = LoadSeen(circuit, s);
+    const S& loadZ = load.impedance;
     S pivot{}, rhs{}, leftZ{};
     for (std::size_t i = 0; i < n; ++i) {
         S self = SeriesArm(circuit, i, s);
@@ -70,7 +84,8 @@ template <typename S> S MeshSolve(const Circuit& circuit, const S& s)
         }
         leftZ = rightZ;
     }
-    return Over(rhs, pivot) * loadZ * TransducerScale(circuit);
+    const S portVoltage = Over(rhs, pivot) * loadZ;
+    return (circuit.match[1] ? portVoltage * load.voltage : portVoltage) * TransducerScale(circuit);
 }
 
 }  // namespace
@@ -90,7 +105,10 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
 {
     const double omega = Omega(hz);
     const std::size_t n = circuit.crystals.size();
+    const Complex s(0, omega);
     TwoPort chain;
+    if (circuit.match[0])
+        chain = chain.Then(Network(*circuit.match[0], s, true));
     if (circuit.shunt[0])
         chain = chain.Then(Shunt(Complex(0, omega * *circuit.shunt[0])));
     for (std::size_t i = 0; i < n; ++i) {
@@ -100,6 +118,8 @@ Complex CascadeTransmission(const Circuit& circuit, double hz)
     }
     if (circuit.shunt[1])
         chain = chain.Then(Shunt(Complex(0, omega * *circuit.shunt[1])));
+    if (circuit.match[1])
+        chain = chain.Then(Network(*circuit.match[1], s, false));
     const double rs = circuit.sourceOhm;
     const double rl = circuit.loadOhm;
     const Complex sourceOverLoad = chain.a + chain.b / rl + rs * chain.c + rs * chain.d / rl;

@@ -90,16 +90,16 @@ double DefaultAcceptRipple(const Request& request, const FilterDesign& nominal)
     switch (request.type) {
     case FilterType::Chebyshev:
         return request.rippleDb + 0.5;
-    case FilterType::Butterworth:
-        return 1;
     case FilterType::Qer:
         if (nominal.ladder.qer)
             return nominal.ladder.qer->rippleDb + 0.5;
-        break;
+        return nominal.figures.rippleDb + 0.5;
     case FilterType::Cohn:
+        return nominal.figures.rippleDb + 0.5;
+    default:
         break;
     }
-    return nominal.figures.rippleDb + 0.5;
+    return 1;  // the monotonic ones
 }
 
 ToleranceResult RunTolerance(const FilterDesign& nominal, const BuiltParts* parts,

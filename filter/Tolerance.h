@@ -20,7 +20,7 @@ struct ToleranceRequest {
     std::size_t trials = 1000;
     std::uint64_t seed = 1;
     double acceptBandwidthPercent = 5;     // of the request
-    std::optional<double> acceptRippleDb;  // by default the design ripple + 0.5 (1 for Butterworth)
+    std::optional<double> acceptRippleDb;  // by default the design ripple + 0.5 (1 for the monotonic types)
 };
 
 struct Percentiles {

@@ -64,6 +64,7 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
 {
     const std::string table = MeasuredTable();
     const std::string oneCrystal = table.substr(0, table.find("Q2;"));
+    const std::string thirteen = table + "P13;8862,517;8865,955;3,71\n";
     std::string seventeen = table;
     for (int i = 13; i <= 17; ++i)
         seventeen += "P" + std::to_string(i) + ";8862,517;8865,955;3,71\n";
@@ -89,7 +90,22 @@ TEST(FilterCommand, UsageErrorsAreOneLineAndNothingOnStandardOutput)
          "--bandwidth-at=ripple needs --type=chebyshev"},
         {{"--bandwidth=2400", "--type=elliptic"},
          table,
-         "--type takes chebyshev, butterworth, cohn or qer"},
+         "--type takes chebyshev, butterworth, cohn, qer, gaussian, bessel or legendre"},
+        {{"--bandwidth=2400", "--type=cohn", "--predistort"},
+         table,
+         "--predistort needs --type=chebyshev or --type=butterworth"},
+        {{"--bandwidth=2400", "--predistort", "--type=bessel"},
+         table,
+         "--predistort needs --type=chebyshev or --type=butterworth"},
+        {{"--bandwidth=2400", "--type=qer", "--poles=6", "--predistort"},
+         table,
+         "--predistort needs --type=chebyshev or --type=butterworth"},
+        {{"--bandwidth=2400", "--type=gaussian", "--poles=13"},
+         table,
+         "--type=gaussian takes 2 to 12 poles, not --poles=13"},
+        {{"--bandwidth=2400", "--type=legendre"},
+         thirteen,
+         "--type=legendre takes 2 to 12 poles; the table gives 13 sound crystals"},
         {{"--bandwidth=2400", "--poles=1"},
          table,
          "--poles takes a whole number of crystals from 2 to 16"},

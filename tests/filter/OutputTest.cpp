@@ -38,7 +38,7 @@ TEST(FilterOutput, JsonHasTheAgreedShape)
         R"(\{"id": "2", "Ld_mH": 13\.715, "Cd_fF": [0-9.e-]+, "Fo_kHz": 8862\.1, "C0_pF": 0, "Rm_ohm": null, "loss_from": "none"\}\], )"
         R"("mesh_kHz": [0-9.]+, "coupling_pF": \[[0-9.]+\], "tuning_pF": \[(null|[0-9.]+), (null|[0-9.]+)\], )"
         R"("end_ohm": \[[0-9.]+, [0-9.]+\], "shunt_pF": \[[0-9.]+, [0-9.]+\], "source_ohm": 500, "load_ohm": 500, )"
-        R"("design_bandwidth_Hz": 2400, "simulated": \{"bandwidth_Hz": [0-9.]+, "centre_kHz": [0-9.]+, )"
+        R"("design_bandwidth_Hz": 2400, "prototype": \{"g": \[1, [0-9.]+, [0-9.]+, 1\], "q": \[[0-9.]+, [0-9.]+\], "k": \[[0-9.]+\]\}, "simulated": \{"bandwidth_Hz": [0-9.]+, "centre_kHz": [0-9.]+, )"
         R"("ripple_dB": [0-9.e-]+, "loss_dB": [0-9.e-]+, "group_delay_us": \{"centre": [0-9.e-]+, "max": [0-9.e-]+, )"
         R"("variation": [0-9.e-]+\}\}\})");
     EXPECT_TRUE(std::regex_match(json, shape)) << json;
@@ -72,6 +72,9 @@ TEST(FilterOutput, NgspiceAgreesWithTheSimulator)
     const filter::Request requests[] = {
         {2400, FilterType::Chebyshev, 0.5, BandEdges::ThreeDb, 600.0, 150000.0},
         {500, FilterType::Cohn, 0, BandEdges::ThreeDb, {}, {}},
+        // Matched to a system: the capacitor across the filter, and across the system after a Cp.
+        {2400, FilterType::Chebyshev, 0.1, BandEdges::ThreeDb, {}, 150000.0, 50.0},
+        {2400, FilterType::Chebyshev, 0.5, BandEdges::ThreeDb, 500.0, {}, 600.0},
         // Six crystals, four meshes: the end meshes of two unequal, lossy ones in parallel.
         {2400, FilterType::Qer, 0, BandEdges::ThreeDb, 600.0, 150000.0},
     };

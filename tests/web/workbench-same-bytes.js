@@ -74,6 +74,9 @@ const cases = [
   { name: 'crystals-c0.csv, group 2 with a termination', bytes: Buffer.from(readmeC0), separator: ',',
     match: { size: '5', ldTolerance: '3', maxSpread: '' },
     filter: { group: '2', type: 'chebyshev', bandwidth: '1800', ripple: '0,2', qu: '', termination: '500', fit: false, c0: '' } },
+  { name: 'crystals-c0.csv, the README filter matched to 50 ohm', bytes: Buffer.from(readmeC0), separator: ',',
+    match: { size: '6', ldTolerance: '', maxSpread: '' },
+    filter: { group: '1', type: 'chebyshev', bandwidth: '2400', ripple: '', qu: '150000', termination: '', fit: true, c0: '', system: '50' } },
   { name: 'crystals-c0.csv, a group that is not there', bytes: Buffer.from(readmeC0), separator: ',',
     match: { size: '6', ldTolerance: '', maxSpread: '' },
     filter: { group: '3', type: 'cohn', bandwidth: '2400', ripple: '', qu: '', termination: '', fit: false, c0: '' } },
@@ -140,6 +143,7 @@ function filterArgs(match, filter) {
   if (filter.ripple && filter.type === 'chebyshev') args.push(`--ripple=${filter.ripple}`);
   if (filter.qu) args.push(`--qu=${filter.qu}`);
   if (filter.termination) args.push(`--termination=${filter.termination}`);
+  if (filter.system) args.push(`--system=${filter.system}`);
   if (filter.c0) args.push(`--c0=${filter.c0}`);
   if (match.size) {
     // The group size counts crystals: a QER of N poles takes N + 2.

@@ -412,6 +412,26 @@ class MatchingAndFilter(WorkbenchTest):
         self.named('Type', 'select').send_keys('butterworth')
         self.assertFalse(self.named('Ripple (dB)', 'input').is_enabled())
 
+    def test_the_design_matched_to_a_system_is_ldfo_calc_filter(self):
+        path = self.open_twelve()
+        self.type_field('Group size', '6')
+        self.type_field('Bandwidth (Hz)', '2400')
+        self.type_field('System (Ω)', '50')
+        self.settle()
+        options = [f'--separator={self.decimal}', '--bandwidth=2400', '--poles=6', '--system=50']
+        expected, _ = ldfo_calc('filter', '--json', *options, path)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
+        spice = os.path.join(self.folder, 'filter.cir')
+        ldfo_calc('filter', *options, '--spice=' + spice, path)
+        with open(spice, 'rb') as file:
+            self.assertEqual(self.download('Save netlist'), file.read())
+        self.assertIn('matched to the system, port 1', self.named('Meshes', 'table').find_element(
+            'xpath', '//*[@id="design-body"]').text)
+        # A system of no resistance is refused as ldfo-calc refuses it.
+        self.type_field('System (Ω)', '0')
+        self.assertIn('--system takes a resistance in ohms above 0',
+                      self.driver.find_element('css selector', '#filter-problem').text)
+
     def test_a_qer_design_is_ldfo_calc_filter(self):
         # The group size counts crystals: eight make a QER of six poles.
         path = self.open_twelve()
@@ -422,10 +442,29 @@ class MatchingAndFilter(WorkbenchTest):
         self.assertFalse(self.named('Ripple (dB)', 'input').is_enabled())
         options = [f'--separator={self.decimal}', '--bandwidth=2400', '--type=qer', '--poles=6']
         expected, _ = ldfo_calc('filter', '--json', *options, path)
+        self.assertIn(b'"prototype": {', expected)
         self.assert_same_design(self.download('Save design (JSON)'), expected)
         rows = self.named('Meshes', 'table').find_elements('css selector', 'tbody tr')
         self.assertEqual(len(rows), 8)
         self.assertEqual([row.find_elements('css selector', 'td')[0].text for row in rows][:2], ['1', '1'])
+
+    def test_computed_and_predistorted_designs_are_ldfo_calc_filter(self):
+        path = self.open_twelve()
+        self.type_field('Group size', '6')
+        self.type_field('Bandwidth (Hz)', '1000')
+        self.type_field('Qu', '150000')
+        options = [f'--separator={self.decimal}', '--bandwidth=1000', '--poles=6', '--qu=150000']
+        for kind in ['gaussian', 'bessel', 'legendre']:
+            self.named('Type', 'select').send_keys(kind)
+            self.settle()
+            expected, _ = ldfo_calc('filter', '--json', f'--type={kind}', *options, path)
+            self.assert_same_design(self.download('Save design (JSON)'), expected)
+        self.named('Type', 'select').send_keys('chebyshev')
+        self.named('Predistort', 'input').click()
+        self.settle()
+        expected, _ = ldfo_calc('filter', '--json', '--predistort', *options, path)
+        self.assertIn(b'"predistortion": {', expected)
+        self.assert_same_design(self.download('Save design (JSON)'), expected)
 
     def test_axe_finds_no_violation(self):
         self.open_twelve()

@@ -89,6 +89,7 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
         arguments.AddGiven("--ripple=", filter.ripple);
     arguments.AddGiven("--qu=", filter.qu);
     arguments.AddGiven("--termination=", filter.termination);
+    arguments.AddGiven("--system=", filter.system);
     arguments.AddGiven("--c0=", filter.c0);
     if (!match.size.empty()) {
         arguments.Add("--poles=" + PolesOfGroup(match.size, filter.type));
@@ -97,6 +98,8 @@ cli::FilterCommandLine ParseFilterOptions(const JigTexts& jig, const MatchTexts&
     }
     if (filter.fit)
         arguments.Add("--fit");
+    if (filter.predistort)
+        arguments.Add("--predistort");
     arguments.AddGiven("--parts=", filter.parts);
     if (!filter.parts.empty() && filter.parallel)
         arguments.Add("--parallel");

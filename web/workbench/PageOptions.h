@@ -26,6 +26,8 @@ struct MatchTexts {
 struct FilterTexts {
     std::string group, type, bandwidth, ripple, qu, termination, c0;  // empty: not given
     bool fit = false;
+    std::string system;  // empty: not given
+    bool predistort = false;
     std::string parts;         // E12 ... E96; empty: none
     bool parallel = false;
     std::string measuredName;  // the measured file's name; empty: none

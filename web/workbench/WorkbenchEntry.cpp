@@ -508,7 +508,9 @@ FilterTexts FilterOf(const val& object, const val& model)
     texts.qu = Text(object, "qu");
     texts.termination = Text(object, "termination");
     texts.c0 = Text(object, "c0");
+    texts.system = Text(object, "system");
     texts.fit = object["fit"].isTrue();
+    texts.predistort = object["predistort"].isTrue();
     texts.parts = Text(object, "parts");
     texts.parallel = object["parallel"].isTrue();
     // The measured file: its name and bytes (a Uint8Array), beside the options.

@@ -26,7 +26,7 @@ const state = {
   language: browserRussian ? 'ru' : 'en',
   jig: { C1: '22', C2: '820', C3: '330', Cs: withMark('6.3') },
   match: { size: '', ldTolerance: '', maxSpread: '' },
-  filter: { group: '1', type: 'chebyshev', bandwidth: '', ripple: withMark('0.1'), qu: '', termination: '', fit: false, c0: '', parts: '', parallel: false },
+  filter: { group: '1', type: 'chebyshev', bandwidth: '', ripple: withMark('0.1'), qu: '', termination: '', fit: false, predistort: false, c0: '', parts: '', parallel: false, system: '' },
   tolerance: { tolerance: '', foError: '', c0Error: '', trials: '', seed: '', acceptBandwidth: '', acceptRipple: '' },
   // The sweeps' fixture, as `ldfo-calc sweep --r0= --through-loss= --stray= --ppm=`.
   fixture: { r0: '', throughLoss: '', stray: '', ppm: '' },

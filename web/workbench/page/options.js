@@ -40,7 +40,7 @@ const OPTIONS = [
   ['match-size', 'match', 'size'], ['match-ld', 'match', 'ldTolerance'], ['match-spread', 'match', 'maxSpread'],
   ['filter-type', 'filter', 'type'], ['filter-bandwidth', 'filter', 'bandwidth'], ['filter-ripple', 'filter', 'ripple'],
   ['filter-qu', 'filter', 'qu'], ['filter-termination', 'filter', 'termination'], ['filter-c0', 'filter', 'c0'],
-  ['filter-group', 'filter', 'group'], ['filter-parts', 'filter', 'parts'],
+  ['filter-group', 'filter', 'group'], ['filter-parts', 'filter', 'parts'], ['filter-system', 'filter', 'system'],
   ['tolerance-pct', 'tolerance', 'tolerance'], ['tolerance-fo', 'tolerance', 'foError'], ['tolerance-c0', 'tolerance', 'c0Error'],
   ['tolerance-trials', 'tolerance', 'trials'], ['tolerance-seed', 'tolerance', 'seed'],
   ['tolerance-accept-bandwidth', 'tolerance', 'acceptBandwidth'], ['tolerance-accept-ripple', 'tolerance', 'acceptRipple'],
@@ -55,6 +55,7 @@ function showOptions() {
       byId(id).value = state[part][key];
   }
   byId('filter-fit').checked = state.filter.fit;
+  byId('filter-predistort').checked = state.filter.predistort === true;
   byId('filter-ripple').disabled = state.filter.type !== 'chebyshev';
   byId('filter-parallel').checked = state.filter.parallel;
   byId('filter-parallel').disabled = state.filter.parts === '';
@@ -77,11 +78,13 @@ for (const [id, part, key] of OPTIONS) {
   });
   element.addEventListener('change', persistNow);
 }
-byId('filter-fit').addEventListener('change', (event) => {
-  state.filter.fit = event.target.checked;
-  persistNow();
-  changed();
-});
+for (const [id, key] of [['filter-fit', 'fit'], ['filter-predistort', 'predistort']]) {
+  byId(id).addEventListener('change', (event) => {
+    state.filter[key] = event.target.checked;
+    persistNow();
+    changed();
+  });
+}
 byId('filter-parallel').addEventListener('change', (event) => {
   state.filter.parallel = event.target.checked;
   persistNow();

@@ -32,7 +32,8 @@ function request() {
     match: Object.assign({}, state.match),
     filter: f.bandwidth.trim() === '' ? null : {
       group: matching() ? f.group : '', type: f.type, bandwidth: f.bandwidth,
-      ripple: f.type === 'chebyshev' ? f.ripple : '', qu: f.qu, termination: f.termination, fit: f.fit, c0: f.c0,
+      ripple: f.type === 'chebyshev' ? f.ripple : '', qu: f.qu, termination: f.termination, fit: f.fit,
+      predistort: f.predistort === true, c0: f.c0, system: f.system,
     },
   });
   eachView('ask', question);

@@ -82,6 +82,11 @@ function showFilter(filter) {
   const shunts = (d.shunt_pF || []).flatMap((value, index) => [index ? ', ' : '', ...(value === null ? [texts.none] : [number(value, 'pF'), ` ${u.pF}`])]);
   if (shunts.length)
     figures.push([texts.shunt, ...shunts]);
+  if (d.matching)
+    d.matching.ends.forEach((end, index) => figures.push([texts.matchingPort(index + 1), number(end.end_ohm, 'ohm'), ` ${u.ohm}: `,
+      ...(end.C_pF === null ? [texts.notMatched]
+        : ['CM ', number(end.C_pF, 'pF'), ` ${u.pF} ${end.capacitor_across === 'filter' ? texts.acrossFilter : texts.acrossSystem}, LM `,
+          number(end.L_uH, 'uH'), ` ${texts.microHenry} (`, number(end.reactance_ohm, 'ohm'), ` ${u.ohm} ${texts.atFd})`])]));
   if (d.qer)
     figures.push([texts.qerPrototype, `k `, number(d.qer.k, 'ratio'), `, q `, number(d.qer.q, 'ratio'), `, ${texts.leastRipple} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB}`]);
   figures.push(
