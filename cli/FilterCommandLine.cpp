@@ -60,6 +60,11 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         result.problemOption = std::string(reading.substr(0, reading.find('=')));
         return result;
     };
+    // A problem found once every option is read, charged to the one it names.
+    const auto wrongWith = [&](std::string_view option, std::string problem) {
+        reading = option;
+        return wrong(std::move(problem));
+    };
     std::vector<std::string> tableArguments{"set"};
     bool bandwidthGiven = false, edgesGiven = false, groupGiven = false, tolerances = false;
     std::optional<std::string> inputPath;
@@ -218,9 +223,9 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
     if (result.poles && qer
         && (*result.poles < static_cast<std::size_t>(filter::QerFewestPoles)
             || *result.poles > static_cast<std::size_t>(filter::QerMostPoles)))
-        return wrong("--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
+        return wrongWith("--poles", "--poles takes 2 to 12 poles with --type=qer (N + 2 crystals)");
     if (result.poles && *result.poles < 2)
-        return wrong("--poles takes a whole number of crystals from 2 to 16");
+        return wrongWith("--poles", "--poles takes a whole number of crystals from 2 to 16");
     if (!bandwidthGiven)
         return wrong("--bandwidth is required");
     if (parallel && !result.parts)
@@ -237,10 +242,10 @@ FilterCommandLine ParseFilterCommandLine(int argc, const char* const* argv)
         && result.request.type != filter::FilterType::Chebyshev)
         return wrong("--bandwidth-at=ripple needs --type=chebyshev");
     if (result.request.predistort && !filter::CanPredistort(result.request.type))
-        return wrong("--predistort needs --type=chebyshev or --type=butterworth");
+        return wrongWith("--predistort", "--predistort needs --type=chebyshev or --type=butterworth");
     if (result.poles && filter::IsComputed(result.request.type)
         && *result.poles > static_cast<std::size_t>(filter::GreatestComputedOrder))
-        return wrong(std::string("--type=") + filter::FilterTypeName(result.request.type)
+        return wrongWith("--poles", std::string("--type=") + filter::FilterTypeName(result.request.type)
                      + " takes 2 to 12 poles, not --poles=" + std::to_string(*result.poles));
     if (!result.poles && (groupGiven || tolerances))
         return wrong("--group, --ld-tolerance and --max-spread need --poles");
