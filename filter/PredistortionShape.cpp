@@ -19,24 +19,23 @@ ShapeDeparture DepartureOf(const FilterDesign& design, const Request& request)
             (design.asked.Width() - request.bandwidthHz) / request.bandwidthHz * 100};
 }
 
-std::optional<std::string> PredistortionWarning(const FilterDesign& design, const Request& request)
+std::optional<RunWarning> PredistortionWarning(const FilterDesign& design, const Request& request)
 {
     const auto& predistortion = design.ladder.predistortion;
     if (!predistortion)
         return std::nullopt;
+    RunWarning warning{.kind = WarningKind::PredistortionTooLowQ,
+                       .dissipation = predistortion->dissipation,
+                       .limit = predistortion->limit};
     if (!predistortion->applied)
-        return "warning: the crystals' Q is too low for any predistortion: their dissipation "
-            + Shortest(predistortion->dissipation) + " reaches the limit "
-            + Shortest(predistortion->limit) + " of this order and band; the ordinary design is given";
+        return warning;
     const auto departure = DepartureOf(design, request);
     if (departure.Holds())
         return std::nullopt;
-    return "warning: predistorted for a dissipation of " + Shortest(predistortion->dissipation)
-        + " (the limit " + Shortest(predistortion->limit)
-        + "), the lossy response departs from the asked shape: the ripple by "
-        + Signed(departure.rippleDb) + " dB, the 3 dB band by " + Signed(departure.bandPercent)
-        + " %; the crystals' C0 makes the loss rise across the band, which no shift of the poles "
-          "removes (nearer the limit, and with a larger C0 / Qu, the more)";
+    warning.kind = WarningKind::PredistortionDeparture;
+    warning.rippleDb = departure.rippleDb;
+    warning.bandPercent = departure.bandPercent;
+    return warning;
 }
 
 }  // namespace filter

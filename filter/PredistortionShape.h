@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Filter.h"
+#include "RunWarning.h"
 
 #include <optional>
 #include <string>
@@ -22,8 +23,8 @@ struct ShapeDeparture {
 
 ShapeDeparture DepartureOf(const FilterDesign& design, const Request& request);
 
-// The line for a design asked to be predistorted: its Q too low for it, or
-// its lossy shape off the asked one; nothing when it holds its shape.
-std::optional<std::string> PredistortionWarning(const FilterDesign& design, const Request& request);
+// The warning for a design asked to be predistorted: its Q too low for it,
+// or its lossy shape off the asked one; nothing when it holds its shape.
+std::optional<RunWarning> PredistortionWarning(const FilterDesign& design, const Request& request);
 
 }  // namespace filter

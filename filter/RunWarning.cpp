@@ -1,6 +1,7 @@
 #include "RunWarning.h"
 
 #include "Shortest.h"
+#include "TextColumns.h"
 
 namespace filter {
 
@@ -30,6 +31,16 @@ std::string WarningLine(const RunWarning& warning)
         return "warning: " + warning.fileName + " was measured against " + Shortest(warning.referenceOhm)
             + " ohm, the design is terminated in " + design + ": the mismatch distorts the measured shape";
     }
+    case WarningKind::PredistortionTooLowQ:
+        return "warning: the crystals' Q is too low for any predistortion: their dissipation "
+            + Shortest(warning.dissipation) + " reaches the limit " + Shortest(warning.limit)
+            + " of this order and band; the ordinary design is given";
+    case WarningKind::PredistortionDeparture:
+        return "warning: predistorted for a dissipation of " + Shortest(warning.dissipation) + " (the limit "
+            + Shortest(warning.limit) + "), the lossy response departs from the asked shape: the ripple by "
+            + Signed(warning.rippleDb) + " dB, the 3 dB band by " + Signed(warning.bandPercent)
+            + " %; the crystals' C0 makes the loss rise across the band, which no shift of the poles "
+              "removes (nearer the limit, and with a larger C0 / Qu, the more)";
     }
     return "warning";
 }

@@ -16,6 +16,9 @@ enum class WarningKind {
     RowsNotSound,      // rows: how many stay out of the ladder
     LowQ,              // roundingDb, lossDb: the loss changes the shape
     MeasuredReference, // fileName measured against referenceOhm, the design in sourceOhm, loadOhm
+    PredistortionTooLowQ,     // dissipation reaches limit: the ordinary design is given
+    PredistortionDeparture,   // predistorted for dissipation (of limit), the lossy shape off by
+                              // rippleDb and bandPercent
 };
 
 struct RunWarning {
@@ -27,6 +30,10 @@ struct RunWarning {
     double referenceOhm = 0;
     double sourceOhm = 0;
     double loadOhm = 0;
+    double dissipation = 0;
+    double limit = 0;
+    double rippleDb = 0;
+    double bandPercent = 0;
 };
 
 // The command line's line, "warning: ...".

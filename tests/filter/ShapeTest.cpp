@@ -97,7 +97,7 @@ TEST(Shape, PredistortedLossyLadderHoldsTheAskedShape)
     const auto design = std::get<filter::FilterDesign>(filter::DesignFilter(crystals, request, false));
     ASSERT_TRUE(design.ladder.predistortion);
     EXPECT_FALSE(design.ladder.predistortion->applied);
-    EXPECT_NE(filter::PredistortionWarning(design, request)->find("too low for any predistortion"),
+    EXPECT_NE(filter::WarningLine(*filter::PredistortionWarning(design, request)).find("too low for any predistortion"),
               std::string::npos);
 }
 

@@ -180,7 +180,8 @@ class PageTerms(Page):
         self.type_field('Размер группы', '17')
         self.type_field('Полоса (Гц)', '2400')
         self.assertEqual(self.driver.find_element('id', 'filter-problem').text,
-                         '«Размер группы» для фильтра — от 2 до 16 кварцев, а для типа qer — от 2 до 12.')
+                         '«Размер группы» для фильтра — от 2 до 16 кварцев; для типов gaussian, bessel и legendre — '
+                         'от 2 до 12; для типа qer — от 4 до 14, по два кварца в крайних звеньях.')
 
     def test_the_low_q_warning_rounded_with_its_exact_numbers_in_the_title(self):
         motional = ('PART,FS,CM,LM,RM,QU,CO\n'

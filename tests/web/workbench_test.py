@@ -427,9 +427,9 @@ class MatchingAndFilter(WorkbenchTest):
             self.assertEqual(self.download('Save netlist'), file.read())
         self.assertIn('matched to the system, port 1', self.named('Meshes', 'table').find_element(
             'xpath', '//*[@id="design-body"]').text)
-        # A system of no resistance is refused as ldfo-calc refuses it.
+        # A system of no resistance is refused as ldfo-calc refuses it, in the page's terms.
         self.type_field('System (Ω)', '0')
-        self.assertIn('--system takes a resistance in ohms above 0',
+        self.assertIn('“System (Ω)” takes a resistance in ohms above 0',
                       self.driver.find_element('css selector', '#filter-problem').text)
 
     def test_a_qer_design_is_ldfo_calc_filter(self):
@@ -465,6 +465,15 @@ class MatchingAndFilter(WorkbenchTest):
         expected, _ = ldfo_calc('filter', '--json', '--predistort', *options, path)
         self.assertIn(b'"predistortion": {', expected)
         self.assert_same_design(self.download('Save design (JSON)'), expected)
+        # The design shows its predistortion, and a Q too low for any is said
+        # in the page's terms, the field named.
+        self.assertIn('Predistortion', self.driver.find_element('id', 'design-body').text)
+        self.type_field('Qu', '20000')
+        self.settle()
+        warnings = self.driver.find_element('id', 'design-warnings').text
+        self.assertIn('too low for any predistortion', warnings)
+        self.assertIn('“Predistort”', warnings)
+        self.assertNotIn('warning:', warnings)
 
     def test_axe_finds_no_violation(self):
         self.open_twelve()

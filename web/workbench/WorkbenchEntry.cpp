@@ -302,6 +302,10 @@ const char* WarningKindName(filter::WarningKind kind)
         return "lowQ";
     case filter::WarningKind::MeasuredReference:
         return "measuredReference";
+    case filter::WarningKind::PredistortionTooLowQ:
+        return "predistortionTooLowQ";
+    case filter::WarningKind::PredistortionDeparture:
+        return "predistortionDeparture";
     }
     return "";
 }
@@ -323,6 +327,10 @@ void SetWarnings(val& object, const std::vector<filter::RunWarning>& warnings)
         notice.set("referenceOhm", warning.referenceOhm);
         notice.set("sourceOhm", warning.sourceOhm);
         notice.set("loadOhm", warning.loadOhm);
+        notice.set("dissipation", warning.dissipation);
+        notice.set("limit", warning.limit);
+        notice.set("rippleDb", warning.rippleDb);
+        notice.set("bandPercent", warning.bandPercent);
         notices.set(i, notice);
     }
     object.set("notices", notices);

@@ -12,6 +12,7 @@ const TEXTS = {
     setPlot: 'Set plot', saveSetPlot: 'Save set plot', groups: 'Groups', showSetPlot: 'Draw the set plot (a large set: it takes a few seconds)',
     filterSection: 'The filter', group: 'Group', type: 'Type', bandwidth: 'Bandwidth (Hz)', ripple: 'Ripple (dB)',
     termination: 'Termination (Ω)', c0: 'C0 (pF)', fit: 'Fit', predistort: 'Predistort', responsePlot: 'Response plot',
+    predistortion: 'Predistortion', dissipation: 'dissipation', limit: 'limit', flatLoss: 'flat loss', ordinaryDesign: 'the Q is too low for any, the ordinary design is given',
     system: 'System (Ω)', matchingPort: (port) => `matched to the system, port ${port}`,
     acrossFilter: 'across the filter', acrossSystem: 'across the system', microHenry: 'µH', atFd: 'at fd',
     notMatched: 'no network, within 1 %',
@@ -82,6 +83,8 @@ const TEXTS = {
       rowsNotSound: (w) => `${w.rows} row${w.rows === 1 ? ' is not a sound crystal and stays' : 's are not sound crystals and stay'} out of the ladder.`,
       lowQ: (w, dB) => `The crystals' Q is too low for this shape: in the middle of the band the response lies up to ${dB(w.roundingDb)} dB below the lossless one, at a least loss of ${dB(w.lossDb)} dB. A wider band, fewer poles or crystals of higher Q would help.`,
       measuredReference: (w, dB, ohm) => `${w.fileName} was measured against ${ohm(w.referenceOhm)} Ω, but the field “Termination (Ω)” gives the design ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ω` : `${ohm(w.sourceOhm)} Ω (source) and ${ohm(w.loadOhm)} Ω (load)`}: the mismatch distorts the measured shape.`,
+      predistortionTooLowQ: (w, dB, ohm, ratio) => `The crystals' Q is too low for any predistortion: their dissipation ${ratio(w.dissipation)} reaches the limit ${ratio(w.limit)} of this order and band, so the ordinary design is given. Clear “Predistort”, or choose a wider band, fewer poles or crystals of higher Q.`,
+      predistortionDeparture: (w, dB, ohm, ratio, percent) => `Predistorted for a dissipation of ${ratio(w.dissipation)} (the limit ${ratio(w.limit)}), the lossy response departs from the asked shape: the ripple by ${dB(w.rippleDb)} dB, the 3 dB band by ${percent(w.bandPercent)} %. The crystals' C0 makes the loss rise across the band, which no predistortion removes.`,
     },
   },
   ru: {
@@ -93,6 +96,7 @@ const TEXTS = {
     setPlot: 'График набора', saveSetPlot: 'Сохранить график набора', groups: 'Группы', showSetPlot: 'Нарисовать график набора (набор велик: это займёт несколько секунд)',
     filterSection: 'Фильтр', group: 'Группа', type: 'Тип', bandwidth: 'Полоса (Гц)', ripple: 'Неравномерность (дБ)',
     termination: 'Нагрузка (Ом)', c0: 'C0 (пФ)', fit: 'Подогнать полосу', predistort: 'Предыскажения под потери', responsePlot: 'График АЧХ',
+    predistortion: 'Предыскажения', dissipation: 'потери', limit: 'предел', flatLoss: 'постоянное затухание', ordinaryDesign: 'добротность мала для любых, дан обычный расчёт',
     system: 'Сопротивление тракта (Ом)', matchingPort: (port) => `согласование с трактом, порт ${port}`,
     acrossFilter: 'параллельно фильтру', acrossSystem: 'параллельно тракту', microHenry: 'мкГн', atFd: 'на fd',
     notMatched: 'без цепи, в пределах 1 %',
@@ -160,6 +164,8 @@ const TEXTS = {
       rowsNotSound: (w) => `Строк, где нет годного кварца: ${w.rows}; в фильтр они не входят.`,
       lowQ: (w, dB) => `Добротность кварцев мала для такой формы АЧХ: в середине полосы АЧХ лежит до ${dB(w.roundingDb)} дБ ниже, чем без потерь, при наименьшем затухании ${dB(w.lossDb)} дБ. Помогут более широкая полоса, меньше звеньев или кварцы с большей добротностью.`,
       measuredReference: (w, dB, ohm) => `Файл ${w.fileName} измерен при ${ohm(w.referenceOhm)} Ом, а поле «Нагрузка (Ом)» даёт расчёту ${w.sourceOhm === w.loadOhm ? `${ohm(w.sourceOhm)} Ом` : `${ohm(w.sourceOhm)} Ом (источник) и ${ohm(w.loadOhm)} Ом (нагрузка)`}: рассогласование искажает измеренную АЧХ.`,
+      predistortionTooLowQ: (w, dB, ohm, ratio) => `Добротность кварцев мала для любых предыскажений: их потери ${ratio(w.dissipation)} достигают предела ${ratio(w.limit)} для такого порядка и полосы, поэтому дан обычный расчёт. Снимите «Предыскажения под потери» или возьмите полосу шире, меньше звеньев или кварцы с большей добротностью.`,
+      predistortionDeparture: (w, dB, ohm, ratio, percent) => `Предыскажения рассчитаны на потери ${ratio(w.dissipation)} (предел ${ratio(w.limit)}), но АЧХ с потерями отходит от заданной: неравномерность на ${dB(w.rippleDb)} дБ, полоса по уровню 3 дБ на ${percent(w.bandPercent)} %. C0 кварцев поднимает затухание поперёк полосы, и никакие предыскажения этого не убирают.`,
     },
   },
 };

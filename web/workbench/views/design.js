@@ -36,12 +36,14 @@ function showFilter(filter) {
   // Each warning in the page's language and terms, its numbers rounded for
   // reading and exact in its title.
   const dB = (value) => Readable.text(value, 'dB'), ohm = (value) => Readable.text(value, 'ohm');
+  const ratio = (value) => Readable.text(value, 'ratio'), percent = (value) => Readable.text(value, 'percent');
+  const exactText = Readable.exact;
   (filter.notices || []).forEach((notice, index) => {
     const item = document.createElement('li');
     const say = t().warnings[notice.kind];
-    item.textContent = say ? say(notice, dB, ohm) : filter.warnings[index];
-    if (say && say(notice, Readable.exact, Readable.exact) !== item.textContent)
-      item.title = say(notice, Readable.exact, Readable.exact);
+    item.textContent = say ? say(notice, dB, ohm, ratio, percent) : filter.warnings[index];
+    if (say && say(notice, exactText, exactText, exactText, exactText) !== item.textContent)
+      item.title = say(notice, exactText, exactText, exactText, exactText);
     warnings.append(item);
   });
   if (!filter.ok) {
@@ -87,6 +89,11 @@ function showFilter(filter) {
       ...(end.C_pF === null ? [texts.notMatched]
         : ['CM ', number(end.C_pF, 'pF'), ` ${u.pF} ${end.capacitor_across === 'filter' ? texts.acrossFilter : texts.acrossSystem}, LM `,
           number(end.L_uH, 'uH'), ` ${texts.microHenry} (`, number(end.reactance_ohm, 'ohm'), ` ${u.ohm} ${texts.atFd})`])]));
+  if (d.predistortion) {
+    const p = d.predistortion;
+    figures.push([texts.predistortion, `${texts.dissipation} `, number(p.dissipation, 'ratio'), ` (${texts.limit} `, number(p.limit, 'ratio'), ')',
+      ...(p.applied ? [`, ${texts.flatLoss} `, number(p.flat_loss_dB, 'dB'), ` ${u.dB}`] : [`: ${texts.ordinaryDesign}`])]);
+  }
   if (d.qer)
     figures.push([texts.qerPrototype, `k `, number(d.qer.k, 'ratio'), `, q `, number(d.qer.q, 'ratio'), `, ${texts.leastRipple} `, number(d.qer.ripple_dB, 'dB'), ` ${u.dB}`]);
   figures.push(
