@@ -4,6 +4,7 @@
 
 #include "GroupDelay.h"
 #include "Simulate.h"
+#include "SvgEscaped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,29 +27,6 @@ std::string Number(double value, int decimals = 2)
     return text;
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-        }
-    }
-    return out;
-}
 
 // 1, 2 or 5 times a power of ten, giving about `count` intervals.
 double NiceStep(double span, int count)
@@ -128,7 +106,7 @@ public:
               const char* extra = "")
     {
         svg_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor
-            + "\" fill=\"" + colour + "\"" + extra + ">" + Escaped(text) + "</text>\n";
+            + "\" fill=\"" + colour + "\"" + extra + ">" + SvgEscaped(text) + "</text>\n";
     }
 
     std::string& Svg() { return svg_; }

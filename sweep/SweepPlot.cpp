@@ -6,6 +6,7 @@
 #include "RoundedText.h"
 
 #include "calc/PortableMath.h"
+#include "filter/SvgEscaped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,25 +28,10 @@ std::string Digits(double value, int digits)
     return text;
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-    }
-    return out;
-}
 
 std::string Text(double x, double y, const std::string& text, const char* extra = "")
 {
-    return "<text x=\"" + Fixed(x) + "\" y=\"" + Fixed(y) + "\"" + extra + ">" + Escaped(text) + "</text>\n";
+    return "<text x=\"" + Fixed(x) + "\" y=\"" + Fixed(y) + "\"" + extra + ">" + filter::SvgEscaped(text) + "</text>\n";
 }
 
 double Db(const Complex& s) { return 10 * calc::portable::Log10(std::max(Norm(s), 1e-30)); }
