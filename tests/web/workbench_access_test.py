@@ -2,6 +2,7 @@
 warnings and option problems in the page's own language and terms.
     /usr/bin/python3 workbench_access_test.py PATH/TO/workbench.html PATH/TO/ldfo-calc NPM_FOLDER
 axe-core comes from NPM_FOLDER as workbench_test.py installs it."""
+import json
 import os
 import sys
 import unittest
@@ -74,6 +75,19 @@ class Page(WorkbenchTest):
         self.open_file(table_file(self.folder, 'large.csv', large_set()))
         self.settle()
 
+    def open_measured_curve(self):
+        """A measured CSV of Hz and dB: a band of the design's simulated width around its centre."""
+        design = json.loads(self.download('Save design (JSON)'))['simulated']
+        centre, width = design['centre_kHz'] * 1000, design['bandwidth_Hz']
+        points = [centre + width * (i / 50 - 2) for i in range(201)]
+        curve = ''.join(f'{hz!r},{-1 - 3 * (2 * (hz - centre) / width) ** 2!r}\n' for hz in points)
+        chooser = self.driver.find_element('id', 'measured-file')
+        self.js('arguments[0].hidden = false', chooser)
+        chooser.send_keys(table_file(self.folder, 'measured.csv', ('Hz,dB\n' + curve).encode()))
+        self.js('arguments[0].hidden = true', chooser)
+        WebDriverWait(self.driver, 10).until(lambda _: self.driver.find_elements('css selector', 'table#measured'))
+        self.settle()
+
 
 
 class Access(Page):
@@ -96,6 +110,8 @@ class Access(Page):
         WebDriverWait(self.driver, 60).until(lambda _: self.driver.find_elements('css selector', 'table#tolerance'))
         self.settle()
         self.assert_no_violation('tolerance results')
+        self.open_measured_curve()
+        self.assert_no_violation('a measured curve')
         self.type_field('Bandwidth (Hz)', 'wide')
         self.assert_no_violation('an option refused')
 
