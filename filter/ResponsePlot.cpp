@@ -20,11 +20,15 @@ constexpr double Width = 900;
 constexpr double Left = 80, Right = 870;
 constexpr double HalfPowerDb = 3.0102999566398120;
 
+// A value that rounds to nothing reads 0, never "-0.00".
 std::string Number(double value, int decimals = 2)
 {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    std::string number = text;
+    if (number.front() == '-' && number.find_first_not_of("0.", 1) == std::string::npos)
+        number.erase(0, 1);
+    return number;
 }
 
 
