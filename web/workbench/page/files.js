@@ -2,16 +2,23 @@
 // dropped are sweeps, sweeps.js), saving the set, a new set;
 // a download, and the engine reached for one (withEngine, saveWith).
 
+// A chosen or dropped file's bytes, or null (and said) when the browser
+// could not read it.
+async function fileBytes(file) {
+  try {
+    return new Uint8Array(await file.arrayBuffer());
+  } catch (failure) {
+    announce(t().notOpened);
+    return null;
+  }
+}
+
 async function openFile(file) {
   if (!file)
     return;
-  let bytes;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch (failure) {
-    announce(t().notOpened);
+  const bytes = await fileBytes(file);
+  if (!bytes)
     return;
-  }
   if (!engine) {
     announce(engineFailure ? t().engineFailed(engineFailure) : t().engineStarting);
     return;

@@ -37,13 +37,9 @@ function restoreMeasured() {
 async function openMeasured(file) {
   if (!file)
     return;
-  let bytes;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch (failure) {
-    announce(t().notOpened);
+  const bytes = await fileBytes(file);
+  if (!bytes)
     return;
-  }
   measuredFile = { name: file.name, bytes };
   keepMeasured();
   changed();
